@@ -1,0 +1,82 @@
+#include "crossing.h"
+
+Crossing::Crossing(int m, int c, int crossings)
+    : left_bank(m, c), right_bank(0, 0), start(m, c), limit(crossings) {
+    moves.emplace_back(2, 0);
+    moves.emplace_back(0, 2);
+    moves.emplace_back(1, 1);
+    moves.emplace_back(1, 0);
+    moves.emplace_back(0, 1);
+}
+
+void Crossing::set_limit(int crossings) { limit = crossings; }
+
+const Member& Crossing::get_left_bank() const { return left_bank; }
+
+const Member& Crossing::get_right_bank() const { return right_bank; }
+
+const std::vector<Member>& Crossing::get_path() const { return path; }
+
+void Crossing::solve(int depth) {
+    if (depth > limit) {
+        return;
+    }
+    // The path is set up before the goal test so that an empty start, which
+    // is its own goal, is drawn from a path that holds its start record.
+    if (depth == 0) {
+        path.resize(0);
+        path.push_back(start);
+    }
+    if (is_equal(left_bank, Member(0, 0))) {
+        // A branch that arrives early ends here unprinted; the sweep prints it
+        // at its own length.
+        if (depth == limit) {
+            print_solution();
+        }
+        return;
+    }
+    if (depth % 2 == 0) {
+        cross_from(left_bank, right_bank, depth);
+    } else {
+        cross_from(right_bank, left_bank, depth);
+    }
+}
+
+void Crossing::cross_from(Member& from, Member& to, int depth) {
+    const Member l_bank = left_bank;
+    const Member r_bank = right_bank;
+    for (const Member& load : moves) {
+        if (from.get_missionaries() < load.get_missionaries() ||
+            from.get_cannibals() < load.get_cannibals()) {
+            continue;
+        }
+        from.subtract(load);
+        to.add(load);
+        path.push_back(to);
+        if (is_valid()) {
+            solve(depth + 1);
+        }
+        left_bank = l_bank;
+        right_bank = r_bank;
+        path.pop_back();
+    }
+}
+
+namespace {
+
+bool is_safe(const Member& bank) {
+    return bank.get_missionaries() == 0 || bank.get_missionaries() >= bank.get_cannibals();
+}
+
+}  // namespace
+
+bool Crossing::is_valid() const {
+    // Records two apart describe the same bank with the boat on the same
+    // side, so a match means the whole state has been seen on this branch.
+    for (int i = static_cast<int>(path.size()) - 3; i >= 0; i -= 2) {
+        if (is_equal(path.back(), path[i])) {
+            return false;
+        }
+    }
+    return is_safe(left_bank) && is_safe(right_bank);
+}

@@ -1,0 +1,28 @@
+#ifndef RIVER_CROSSING_MEMBER_H
+#define RIVER_CROSSING_MEMBER_H
+
+// A count of missionaries and cannibals. The same small value serves as the
+// population of a bank, as a boat load and as a record of the branch being
+// searched, so that moving a load is one subtract and one add.
+class Member {
+public:
+    // Leaves both counts unset, as for a plain pair of ints.
+    Member() = default;
+    Member(int m, int c);
+
+    int get_missionaries() const;
+    int get_cannibals() const;
+
+    // Componentwise, in place.
+    void add(const Member& other);
+    void subtract(const Member& other);
+
+private:
+    int missionaries;
+    int cannibals;
+};
+
+// True when both counts match.
+bool is_equal(const Member& a, const Member& b);
+
+#endif

@@ -1,0 +1,151 @@
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "diagram_text.h"
+
+extern char** environ;
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string scratch(const std::string& name) {
+    return ::testing::TempDir() + "river_crossing_" + std::to_string(getpid()) + "_" + name;
+}
+
+int wait_for(pid_t pid) {
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status)) << "wait status " << status;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs the built program with standard input read from `input`. Standard
+// output goes to `output`, or is closed when `output` is empty.
+Outcome run_program(const std::string& input, const std::string& output) {
+    const std::string out_path = output.empty() ? "" : output;
+    const std::string err_path = scratch("stderr");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
+    if (out_path.empty()) {
+        posix_spawn_file_actions_addclose(&actions, 1);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
+    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+
+    char* argv[] = {const_cast<char*>(RIVER_CROSSING_EXE), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, RIVER_CROSSING_EXE, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        ADD_FAILURE() << "could not start " << RIVER_CROSSING_EXE;
+        return {-1, "", ""};
+    }
+    const int status = wait_for(pid);
+    const bool to_file = !out_path.empty() && out_path.rfind("/dev/", 0) != 0;
+    return {status, to_file ? read_file(out_path) : "", read_file(err_path)};
+}
+
+std::string input_file(const std::string& text) {
+    const std::string path = scratch("stdin");
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+// The whole sweep as the layout describes it: the four solutions, numbered
+// 01 to 04, and nothing else.
+std::string expected_sweep() {
+    std::string text;
+    for (std::size_t i = 0; i < known_solutions().size(); ++i) {
+        text += expected_diagram(static_cast<int>(i) + 1, records_from_loads({3, 3}, known_solutions()[i]));
+    }
+    return text;
+}
+
+}  // namespace
+
+TEST(Program, PrintsTheSweepAndExitsZeroWhateverTheClosingInput) {
+    const std::string expected = expected_sweep();
+    ASSERT_EQ(split_lines(expected).size(), 252U);
+    for (const std::string input : {"", "7\n", "seven\n", "-12 and more"}) {
+        const Outcome outcome = run_program(input_file(input), scratch("stdout"));
+        EXPECT_EQ(outcome.status, 0) << "input '" << input << "'";
+        EXPECT_EQ(outcome.out, expected) << "input '" << input << "'";
+        EXPECT_EQ(outcome.err, "") << "input '" << input << "'";
+    }
+}
+
+TEST(Program, ReportsOutputThatCouldNotBeWritten) {
+    for (const std::string output : {"/dev/full", ""}) {
+        const Outcome outcome = run_program("/dev/null", output);
+        const std::string where = output.empty() ? "closed standard output" : output;
+        EXPECT_EQ(outcome.status, 1) << where;
+        EXPECT_EQ(outcome.err, "river-crossing: could not write to standard output\n") << where;
+    }
+}
+
+// A user who starts the program sees every diagram, and the program then
+// waits for a number instead of vanishing.
+TEST(Program, WaitsForANumberAfterTheLastDiagram) {
+    int to_child[2];
+    int from_child[2];
+    ASSERT_EQ(pipe(to_child), 0);
+    ASSERT_EQ(pipe(from_child), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, to_child[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, from_child[1], 1);
+    for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1]}) {
+        posix_spawn_file_actions_addclose(&actions, fd);
+    }
+    char* argv[] = {const_cast<char*>(RIVER_CROSSING_EXE), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, RIVER_CROSSING_EXE, &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(to_child[0]);
+    close(from_child[1]);
+
+    const std::string expected = expected_sweep();
+    std::string seen;
+    char buffer[4096];
+    while (seen.size() < expected.size()) {
+        const ssize_t got = read(from_child[0], buffer, sizeof buffer);
+        if (got <= 0) {
+            break;
+        }
+        seen.append(buffer, static_cast<std::size_t>(got));
+    }
+    EXPECT_EQ(seen, expected);
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program ended without waiting for input";
+
+    ASSERT_EQ(write(to_child[1], "7\n", 2), 2);
+    close(to_child[1]);
+    EXPECT_EQ(wait_for(pid), 0);
+    EXPECT_EQ(read(from_child[0], buffer, sizeof buffer), 0) << "output after the closing read";
+    close(from_child[0]);
+}

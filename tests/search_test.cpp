@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "cout_capture.h"
+#include "crossing.h"
+#include "diagram_text.h"
+
+namespace {
+
+std::vector<Counts> as_counts(const std::vector<Member>& members) {
+    std::vector<Counts> counts;
+    for (const Member& member : members) {
+        counts.emplace_back(member.get_missionaries(), member.get_cannibals());
+    }
+    return counts;
+}
+
+Counts as_counts(const Member& member) {
+    return {member.get_missionaries(), member.get_cannibals()};
+}
+
+std::string search(Crossing& crossing, int limit) {
+    const CoutCapture capture;
+    crossing.set_limit(limit);
+    crossing.solve(0);
+    return capture.text();
+}
+
+}  // namespace
+
+TEST(Search, FindsTheFourElevenCrossingSolutionsInLoadOrder) {
+    Crossing crossing(3, 3, 20);
+    const std::vector<ParsedDiagram> diagrams = parse_diagrams(search(crossing, 11), 3, 3);
+
+    ASSERT_EQ(diagrams.size(), known_solutions().size());
+    for (std::size_t i = 0; i < diagrams.size(); ++i) {
+        EXPECT_EQ(diagrams[i].crossings, 11);
+        EXPECT_EQ(loads_between(diagrams[i].left_banks), known_solutions()[i]) << "solution " << i + 1;
+        if (i > 0) {
+            EXPECT_EQ(diagrams[i].number, diagrams[i - 1].number + 1);
+        }
+    }
+}
+
+TEST(Search, OtherLimitsOfTheSweepPrintNothing) {
+    Crossing crossing(3, 3, 20);
+    for (int limit : {10, 12, 13, 14}) {
+        EXPECT_EQ(search(crossing, limit), "") << "limit " << limit;
+    }
+}
+
+// The path at the moment of the goal is what the printer draws, so it is
+// read from the first diagram's rows: even rows hold the left bank, odd rows
+// the right bank.
+TEST(Search, FirstSolutionPathHoldsTheBankBesideTheBoat) {
+    Crossing crossing(3, 3, 11);
+    const std::vector<ParsedDiagram> diagrams = parse_diagrams(search(crossing, 11), 3, 3);
+    ASSERT_FALSE(diagrams.empty());
+
+    std::vector<Counts> records;
+    for (std::size_t k = 0; k < diagrams[0].left_banks.size(); ++k) {
+        const Counts left = diagrams[0].left_banks[k];
+        records.push_back(k % 2 == 0 ? left : Counts{3 - left.first, 3 - left.second});
+    }
+    const std::vector<Counts> expected = {{3, 3}, {0, 2}, {3, 2}, {0, 3}, {3, 1}, {2, 2},
+                                          {2, 2}, {3, 1}, {0, 3}, {3, 2}, {1, 1}, {3, 3}};
+    EXPECT_EQ(records, expected);
+    EXPECT_EQ(records_from_loads({3, 3}, known_solutions()[0]), expected);
+}
+
+TEST(Search, LeavesBanksAsTheyStartedAndOnlyTheStartOnThePath) {
+    struct Case {
+        int m;
+        int c;
+        int limit;
+    };
+    const Case cases[] = {{3, 3, 0}, {3, 3, 10}, {3, 3, 11}, {3, 3, 14}, {2, 2, 5}, {0, 0, 3}};
+    for (const Case& test : cases) {
+        Crossing crossing(test.m, test.c, test.limit);
+        search(crossing, test.limit);
+        search(crossing, test.limit);
+        EXPECT_EQ(as_counts(crossing.get_left_bank()), Counts(test.m, test.c));
+        EXPECT_EQ(as_counts(crossing.get_right_bank()), Counts(0, 0));
+        EXPECT_EQ(as_counts(crossing.get_path()), std::vector<Counts>(1, Counts(test.m, test.c)))
+            << "start (" << test.m << ", " << test.c << "), limit " << test.limit;
+    }
+}
+
+TEST(Search, NegativeLimitChangesNothing) {
+    Crossing fresh(3, 3, -1);
+    EXPECT_EQ(search(fresh, -1), "");
+    EXPECT_TRUE(fresh.get_path().empty());
+    EXPECT_EQ(as_counts(fresh.get_left_bank()), Counts(3, 3));
+
+    Crossing searched(3, 3, 11);
+    search(searched, 11);
+    EXPECT_EQ(search(searched, -5), "");
+    EXPECT_EQ(as_counts(searched.get_path()), std::vector<Counts>(1, Counts(3, 3)));
+}
+
+TEST(Search, NegativeCountsLeaveNoLoadAvailable) {
+    for (const Counts& start : {Counts{-1, 0}, Counts{-1, 2}, Counts{2, -1}, Counts{-3, -3}}) {
+        Crossing crossing(start.first, start.second, 0);
+        for (int limit = 0; limit <= 6; ++limit) {
+            EXPECT_EQ(search(crossing, limit), "");
+        }
+        EXPECT_EQ(as_counts(crossing.get_path()), std::vector<Counts>(1, start));
+        EXPECT_EQ(as_counts(crossing.get_left_bank()), start);
+    }
+}
+
+TEST(Search, EmptyStartIsItsOwnZeroCrossingSolution) {
+    Crossing crossing(0, 0, 0);
+    const std::vector<ParsedDiagram> diagrams = parse_diagrams(search(crossing, 0), 0, 0);
+    ASSERT_EQ(diagrams.size(), 1U);
+    EXPECT_EQ(diagrams[0].crossings, 0);
+    EXPECT_EQ(diagrams[0].left_banks, std::vector<Counts>(1, Counts(0, 0)));
+    EXPECT_EQ(search(crossing, 1), "");
+}
