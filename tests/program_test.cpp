@@ -1,4 +1,6 @@
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,15 +45,14 @@ int wait_for(pid_t pid) {
 // Runs the built program with standard input read from `input`. Standard
 // output goes to `output`, or is closed when `output` is empty.
 Outcome run_program(const std::string& input, const std::string& output) {
-    const std::string out_path = output.empty() ? "" : output;
     const std::string err_path = scratch("stderr");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-    if (out_path.empty()) {
+    if (output.empty()) {
         posix_spawn_file_actions_addclose(&actions, 1);
     } else {
-        posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     }
     posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
@@ -64,8 +65,8 @@ Outcome run_program(const std::string& input, const std::string& output) {
         return {-1, "", ""};
     }
     const int status = wait_for(pid);
-    const bool to_file = !out_path.empty() && out_path.rfind("/dev/", 0) != 0;
-    return {status, to_file ? read_file(out_path) : "", read_file(err_path)};
+    const bool to_file = !output.empty() && output.rfind("/dev/", 0) != 0;
+    return {status, to_file ? read_file(output) : "", read_file(err_path)};
 }
 
 std::string input_file(const std::string& text) {
@@ -109,6 +110,9 @@ TEST(Program, ReportsOutputThatCouldNotBeWritten) {
 // A user who starts the program sees every diagram, and the program then
 // waits for a number instead of vanishing.
 TEST(Program, WaitsForANumberAfterTheLastDiagram) {
+    // A program that has already gone makes the closing write fail rather
+    // than end the test.
+    signal(SIGPIPE, SIG_IGN);
     int to_child[2];
     int from_child[2];
     ASSERT_EQ(pipe(to_child), 0);
@@ -127,10 +131,13 @@ TEST(Program, WaitsForANumberAfterTheLastDiagram) {
     close(to_child[0]);
     close(from_child[1]);
 
+    // A program that prints too little would wait for input while this test
+    // waits for output, so reading gives up after a generous pause.
     const std::string expected = expected_sweep();
     std::string seen;
     char buffer[4096];
-    while (seen.size() < expected.size()) {
+    pollfd readable{from_child[0], POLLIN, 0};
+    while (seen.size() < expected.size() && poll(&readable, 1, 30000) == 1) {
         const ssize_t got = read(from_child[0], buffer, sizeof buffer);
         if (got <= 0) {
             break;
@@ -138,9 +145,16 @@ TEST(Program, WaitsForANumberAfterTheLastDiagram) {
         seen.append(buffer, static_cast<std::size_t>(got));
     }
     EXPECT_EQ(seen, expected);
+    int status = 0;
+    if (seen != expected) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        close(to_child[1]);
+        close(from_child[0]);
+        return;
+    }
 
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    int status = 0;
     EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program ended without waiting for input";
 
     ASSERT_EQ(write(to_child[1], "7\n", 2), 2);
