@@ -12,8 +12,8 @@ int solution_number = 1;
 // x missionaries and y cannibals, each run padded on the right to the width
 // of the totals, so that a bank with nobody in it still takes its full width.
 void print_bank(int x, int y, int total_m, int total_c) {
-    std::cout << std::setw(total_m) << std::left << std::string(x, 'a') << " "
-              << std::setw(total_c) << std::left << std::string(y, 'C');
+    std::cout << std::setw(total_m) << std::left << std::string(x, 'a') << " " << std::setw(total_c)
+              << std::left << std::string(y, 'C');
 }
 
 // Two digits at least; leaves the fill a space for the padding that follows.
@@ -45,9 +45,9 @@ void Crossing::print_solution() const {
             // The record is the left bank, and the boat lies beside it.
             print_frame(" ", total_m, total_c);
             print_bank(m, c, total_m, total_c);
-            std::cout << "  " << "[";
+            std::cout << "  [";
             print_number(k);
-            std::cout << ">>>>" << "               ";
+            std::cout << ">>>>               ";
             print_bank(total_m - m, total_c - c, total_m, total_c);
             std::cout << "\n";
             print_frame("  ", total_m, total_c);
@@ -55,7 +55,7 @@ void Crossing::print_solution() const {
             // The record is the right bank, and the boat lies beside it.
             print_frame(" ", total_m, total_c);
             print_bank(total_m - m, total_c - c, total_m, total_c);
-            std::cout << "  " << "         <<<<";
+            std::cout << "           <<<<";
             print_number(k);
             std::cout << "]  ";
             print_bank(m, c, total_m, total_c);

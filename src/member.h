@@ -6,7 +6,9 @@
 // searched, so that moving a load is one subtract and one add.
 class Member {
 public:
-    // Leaves both counts unset, as for a plain pair of ints.
+    // Leaves both counts unset, as for a plain pair of ints; a caller that
+    // wants an empty bank says Member(0, 0).
+    // cppcheck-suppress uninitMemberVar
     Member() = default;
     Member(int m, int c);
 

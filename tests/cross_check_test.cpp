@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -45,7 +46,8 @@ private:
         if (depth == limit) {
             return;
         }
-        const Counts beside = boat_left ? left : Counts{totals.first - left.first, totals.second - left.second};
+        const Counts beside =
+            boat_left ? left : Counts{totals.first - left.first, totals.second - left.second};
         const int sign = boat_left ? -1 : 1;
         std::set<Counts>& next_seen = seen[boat_left ? 1 : 0];
         for (const Counts& boat : boats) {
@@ -70,7 +72,7 @@ private:
     int limit;
     std::vector<Counts> boats;
     // Left banks seen on the branch: [0] with the boat on the left, [1] on the right.
-    std::set<Counts> seen[2];
+    std::array<std::set<Counts>, 2> seen;
     Branch branch;
 };
 
@@ -91,7 +93,8 @@ TEST(CrossCheck, SearchPrintsExactlyTheSolutionsTheRulesAllow) {
                     printed.insert(diagram.left_banks);
                 }
                 const Enumerator expected({m, c}, limit);
-                EXPECT_EQ(printed, std::multiset<Branch>(expected.solutions.begin(), expected.solutions.end()))
+                EXPECT_EQ(printed, std::multiset<Branch>(expected.solutions.begin(),
+                                                         expected.solutions.end()))
                     << "start (" << m << ", " << c << "), limit " << limit;
                 solutions_seen += static_cast<int>(printed.size());
             }

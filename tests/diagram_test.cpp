@@ -30,7 +30,9 @@ void expect_row_columns(const std::string& line, int k, Counts record) {
     const std::string row = (k < 10 ? "0" : "") + std::to_string(k);
     const Counts left = k % 2 == 0 ? record : Counts{3 - record.first, 3 - record.second};
     const Counts right = {3 - left.first, 3 - left.second};
-    const auto field = [](int n, char glyph) { return std::string(n, glyph) + std::string(3 - n, ' '); };
+    const auto field = [](int n, char glyph) {
+        return std::string(n, glyph) + std::string(3 - n, ' ');
+    };
     if (k % 2 == 0) {
         ASSERT_EQ(line.size(), 38U) << line;
         EXPECT_EQ(line.substr(9, 7), "[" + row + ">>>>") << line;
@@ -69,7 +71,8 @@ TEST(Diagram, EveryLineOfTheFirstSolutionFollowsTheColumnTables) {
     ASSERT_GE(lines.size(), 63U);
     const std::vector<Counts> records = records_from_loads({3, 3}, known_solutions()[0]);
 
-    EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(\(\d\d+\) tamam harekathay momken : 11)")));
+    EXPECT_TRUE(
+        std::regex_match(lines[0], std::regex(R"(\(\d\d+\) tamam harekathay momken : 11)")));
     EXPECT_EQ(lines[1], "");
     for (int k = 0; k < 12; ++k) {
         const std::size_t at = 2 + 5 * k;
@@ -97,10 +100,11 @@ TEST(Diagram, FieldWidthsFollowTheTotals) {
                             "     ++++++++++++++++++\n\n\n\n");
 
     const std::string nobody = print_search(0, 0, 0);
-    EXPECT_EQ(nobody.substr(nobody.find(')')), ") tamam harekathay momken : 0\n\n"
-                                               "   ++++++++++++++++++\n"
-                                               "   [00>>>>                \n"
-                                               "   ++++++++++++++++++\n\n\n\n");
+    EXPECT_EQ(nobody.substr(nobody.find(')')),
+              ") tamam harekathay momken : 0\n\n"
+              "   ++++++++++++++++++\n"
+              "   [00>>>>                \n"
+              "   ++++++++++++++++++\n\n\n\n");
 }
 
 TEST(Diagram, IgnoresTheFillAndAdjustmentItFinds) {

@@ -46,8 +46,8 @@ std::string expected_diagram(int number, const std::vector<Counts>& records) {
     };
     const std::string frame = std::string(total_m + total_c + 3, ' ') + std::string(18, '+') + "\n";
 
-    std::string text = "(" + two_digits(number) + ") tamam harekathay momken : " +
-                       std::to_string(records.size() - 1) + "\n\n";
+    std::string text = "(" + two_digits(number) +
+                       ") tamam harekathay momken : " + std::to_string(records.size() - 1) + "\n\n";
     for (std::size_t k = 0; k < records.size(); ++k) {
         const int m = records[k].first;
         const int c = records[k].second;
@@ -57,7 +57,11 @@ std::string expected_diagram(int number, const std::vector<Counts>& records) {
                              bank(total_m - m, total_c - c)
                        : bank(total_m - m, total_c - c) + "  " + std::string(9, ' ') + "<<<<" +
                              row + "]  " + bank(m, c);
-        text += frame + content + "\n" + frame + "\n\n";
+        text += frame;
+        text += content;
+        text += "\n";
+        text += frame;
+        text += "\n\n";
     }
     return text + "\n";
 }
@@ -99,7 +103,7 @@ std::size_t parse_one(const std::vector<std::string>& lines, std::size_t at, int
     ParsedDiagram diagram{std::stoi(match[1]), std::stoi(match[2]), {}};
     const std::string frame = std::string(m + c + 3, ' ') + std::string(18, '+');
     const std::size_t half = m + 1 + c;
-    const std::size_t end = at + 2 + 5 * (diagram.crossings + 1) + 1;
+    const std::size_t end = at + 2 + 5 * static_cast<std::size_t>(diagram.crossings + 1) + 1;
     if (end > lines.size()) {
         ADD_FAILURE() << "diagram at line " << at + 1 << " is cut short";
         return lines.size();

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "member.h"
@@ -26,10 +28,10 @@ TEST(Member, IsEqualOnlyWhenBothCountsMatch) {
         Member b;
         bool equal;
     };
-    const Case cases[] = {
-        {Member(0, 0), Member(0, 0), true},   {Member(3, 1), Member(3, 1), true},
-        {Member(3, 1), Member(1, 3), false},  {Member(2, 2), Member(2, 1), false},
-        {Member(2, 2), Member(1, 2), false},  {Member(-1, 0), Member(1, 0), false},
+    const std::vector<Case> cases = {
+        {Member(0, 0), Member(0, 0), true},  {Member(3, 1), Member(3, 1), true},
+        {Member(3, 1), Member(1, 3), false}, {Member(2, 2), Member(2, 1), false},
+        {Member(2, 2), Member(1, 2), false}, {Member(-1, 0), Member(1, 0), false},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(is_equal(test.a, test.b), test.equal)

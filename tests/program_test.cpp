@@ -1,11 +1,12 @@
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -13,8 +14,6 @@
 #include <gtest/gtest.h>
 
 #include "diagram_text.h"
-
-extern char** environ;
 
 namespace {
 
@@ -52,13 +51,16 @@ Outcome run_program(const std::string& input, const std::string& output) {
     if (output.empty()) {
         posix_spawn_file_actions_addclose(&actions, 1);
     } else {
-        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
     }
-    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
 
-    char* argv[] = {const_cast<char*>(RIVER_CROSSING_EXE), nullptr};
+    std::array<char*, 2> argv = {const_cast<char*>(RIVER_CROSSING_EXE), nullptr};
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, RIVER_CROSSING_EXE, &actions, nullptr, argv, environ);
+    const int spawned =
+        posix_spawn(&pid, RIVER_CROSSING_EXE, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         ADD_FAILURE() << "could not start " << RIVER_CROSSING_EXE;
@@ -70,7 +72,7 @@ Outcome run_program(const std::string& input, const std::string& output) {
 }
 
 std::string input_file(const std::string& text) {
-    const std::string path = scratch("stdin");
+    std::string path = scratch("stdin");
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
@@ -80,7 +82,8 @@ std::string input_file(const std::string& text) {
 std::string expected_sweep() {
     std::string text;
     for (std::size_t i = 0; i < known_solutions().size(); ++i) {
-        text += expected_diagram(static_cast<int>(i) + 1, records_from_loads({3, 3}, known_solutions()[i]));
+        text += expected_diagram(static_cast<int>(i) + 1,
+                                 records_from_loads({3, 3}, known_solutions()[i]));
     }
     return text;
 }
@@ -113,10 +116,10 @@ TEST(Program, WaitsForANumberAfterTheLastDiagram) {
     // A program that has already gone makes the closing write fail rather
     // than end the test.
     signal(SIGPIPE, SIG_IGN);
-    int to_child[2];
-    int from_child[2];
-    ASSERT_EQ(pipe(to_child), 0);
-    ASSERT_EQ(pipe(from_child), 0);
+    std::array<int, 2> to_child{};
+    std::array<int, 2> from_child{};
+    ASSERT_EQ(pipe(to_child.data()), 0);
+    ASSERT_EQ(pipe(from_child.data()), 0);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, to_child[0], 0);
@@ -124,9 +127,9 @@ TEST(Program, WaitsForANumberAfterTheLastDiagram) {
     for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1]}) {
         posix_spawn_file_actions_addclose(&actions, fd);
     }
-    char* argv[] = {const_cast<char*>(RIVER_CROSSING_EXE), nullptr};
+    std::array<char*, 2> argv = {const_cast<char*>(RIVER_CROSSING_EXE), nullptr};
     pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, RIVER_CROSSING_EXE, &actions, nullptr, argv, environ), 0);
+    ASSERT_EQ(posix_spawn(&pid, RIVER_CROSSING_EXE, &actions, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
     close(to_child[0]);
     close(from_child[1]);
@@ -135,14 +138,14 @@ TEST(Program, WaitsForANumberAfterTheLastDiagram) {
     // waits for output, so reading gives up after a generous pause.
     const std::string expected = expected_sweep();
     std::string seen;
-    char buffer[4096];
+    std::array<char, 4096> buffer{};
     pollfd readable{from_child[0], POLLIN, 0};
     while (seen.size() < expected.size() && poll(&readable, 1, 30000) == 1) {
-        const ssize_t got = read(from_child[0], buffer, sizeof buffer);
+        const ssize_t got = read(from_child[0], buffer.data(), buffer.size());
         if (got <= 0) {
             break;
         }
-        seen.append(buffer, static_cast<std::size_t>(got));
+        seen.append(buffer.data(), static_cast<std::size_t>(got));
     }
     EXPECT_EQ(seen, expected);
     int status = 0;
@@ -160,6 +163,7 @@ TEST(Program, WaitsForANumberAfterTheLastDiagram) {
     ASSERT_EQ(write(to_child[1], "7\n", 2), 2);
     close(to_child[1]);
     EXPECT_EQ(wait_for(pid), 0);
-    EXPECT_EQ(read(from_child[0], buffer, sizeof buffer), 0) << "output after the closing read";
+    EXPECT_EQ(read(from_child[0], buffer.data(), buffer.size()), 0)
+        << "output after the closing read";
     close(from_child[0]);
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "cout_capture.h"
@@ -7,10 +9,10 @@
 namespace {
 
 std::vector<Counts> as_counts(const std::vector<Member>& members) {
-    std::vector<Counts> counts;
-    for (const Member& member : members) {
-        counts.emplace_back(member.get_missionaries(), member.get_cannibals());
-    }
+    std::vector<Counts> counts(members.size());
+    std::transform(members.begin(), members.end(), counts.begin(), [](const Member& member) {
+        return Counts(member.get_missionaries(), member.get_cannibals());
+    });
     return counts;
 }
 
@@ -34,7 +36,8 @@ TEST(Search, FindsTheFourElevenCrossingSolutionsInLoadOrder) {
     ASSERT_EQ(diagrams.size(), known_solutions().size());
     for (std::size_t i = 0; i < diagrams.size(); ++i) {
         EXPECT_EQ(diagrams[i].crossings, 11);
-        EXPECT_EQ(loads_between(diagrams[i].left_banks), known_solutions()[i]) << "solution " << i + 1;
+        EXPECT_EQ(loads_between(diagrams[i].left_banks), known_solutions()[i])
+            << "solution " << i + 1;
         if (i > 0) {
             EXPECT_EQ(diagrams[i].number, diagrams[i - 1].number + 1);
         }
@@ -73,7 +76,8 @@ TEST(Search, LeavesBanksAsTheyStartedAndOnlyTheStartOnThePath) {
         int c;
         int limit;
     };
-    const Case cases[] = {{3, 3, 0}, {3, 3, 10}, {3, 3, 11}, {3, 3, 14}, {2, 2, 5}, {0, 0, 3}};
+    const std::vector<Case> cases = {{3, 3, 0},  {3, 3, 10}, {3, 3, 11},
+                                     {3, 3, 14}, {2, 2, 5},  {0, 0, 3}};
     for (const Case& test : cases) {
         Crossing crossing(test.m, test.c, test.limit);
         search(crossing, test.limit);
