@@ -3,6 +3,9 @@
 #include "crossing.h"
 
 int main() {
+    // Only the C++ streams are used, so they need not keep in step with C's
+    // stdio; unsynchronised, std::cout buffers its many small insertions.
+    std::ios::sync_with_stdio(false);
     Crossing crossing(3, 3, 20);
     for (int i = 10; i < 15; ++i) {
         crossing.set_limit(i);

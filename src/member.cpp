@@ -2,10 +2,6 @@
 
 Member::Member(int m, int c) : missionaries(m), cannibals(c) {}
 
-int Member::get_missionaries() const { return missionaries; }
-
-int Member::get_cannibals() const { return cannibals; }
-
 void Member::add(const Member& other) {
     missionaries += other.missionaries;
     cannibals += other.cannibals;

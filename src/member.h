@@ -12,8 +12,9 @@ public:
     Member() = default;
     Member(int m, int c);
 
-    int get_missionaries() const;
-    int get_cannibals() const;
+    // Defined here so that the search's many reads compile to plain loads.
+    int get_missionaries() const { return missionaries; }
+    int get_cannibals() const { return cannibals; }
 
     // Componentwise, in place.
     void add(const Member& other);
