@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -30,9 +31,22 @@ std::string read_file(const std::string& path) {
     return text.str();
 }
 
-std::string scratch(const std::string& name) {
-    return ::testing::TempDir() + "river_crossing_" + std::to_string(getpid()) + "_" + name;
-}
+// A file in the test's temporary folder, removed once the test is done with it.
+class ScratchFile {
+public:
+    explicit ScratchFile(const std::string& name, const std::string& text = "")
+        : path(::testing::TempDir() + "river_crossing_" + std::to_string(getpid()) + "_" + name) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    ~ScratchFile() { std::remove(path.c_str()); }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+
+    const std::string& get_path() const { return path; }
+
+private:
+    std::string path;
+};
 
 int wait_for(pid_t pid) {
     int status = 0;
@@ -44,7 +58,7 @@ int wait_for(pid_t pid) {
 // Runs the built program with standard input read from `input`. Standard
 // output goes to `output`, or is closed when `output` is empty.
 Outcome run_program(const std::string& input, const std::string& output) {
-    const std::string err_path = scratch("stderr");
+    const ScratchFile err("stderr");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
@@ -54,8 +68,8 @@ Outcome run_program(const std::string& input, const std::string& output) {
         posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
     }
-    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.get_path().c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
     std::array<char*, 2> argv = {const_cast<char*>(RIVER_CROSSING_EXE), nullptr};
     pid_t pid = 0;
@@ -68,13 +82,7 @@ Outcome run_program(const std::string& input, const std::string& output) {
     }
     const int status = wait_for(pid);
     const bool to_file = !output.empty() && output.rfind("/dev/", 0) != 0;
-    return {status, to_file ? read_file(output) : "", read_file(err_path)};
-}
-
-std::string input_file(const std::string& text) {
-    std::string path = scratch("stdin");
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
+    return {status, to_file ? read_file(output) : "", read_file(err.get_path())};
 }
 
 // The whole sweep as the layout describes it: the four solutions, numbered
@@ -94,7 +102,9 @@ TEST(Program, PrintsTheSweepAndExitsZeroWhateverTheClosingInput) {
     const std::string expected = expected_sweep();
     ASSERT_EQ(split_lines(expected).size(), 252U);
     for (const std::string input : {"", "7\n", "seven\n", "-12 and more"}) {
-        const Outcome outcome = run_program(input_file(input), scratch("stdout"));
+        const ScratchFile in("stdin", input);
+        const ScratchFile out("stdout");
+        const Outcome outcome = run_program(in.get_path(), out.get_path());
         EXPECT_EQ(outcome.status, 0) << "input '" << input << "'";
         EXPECT_EQ(outcome.out, expected) << "input '" << input << "'";
         EXPECT_EQ(outcome.err, "") << "input '" << input << "'";
