@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iomanip>
 #include <regex>
 
@@ -130,21 +131,25 @@ TEST(Diagram, IgnoresTheFillAndAdjustmentItFinds) {
 // three-digit number is printed whole.
 TEST(Diagram, NumbersRunOnAcrossSearchesAndWidenPastNinetyNine) {
     Crossing crossing(3, 3, 11);
-    int expected = -1;
-    std::string hundredth;
-    while (expected <= 100) {
+    std::vector<std::string> headers;
+    while (headers.empty() || header_number(headers.back()) < 100) {
         const CoutCapture capture;
         crossing.solve(0);
-        for (const ParsedDiagram& diagram : parse_diagrams(capture.text(), 3, 3)) {
-            if (expected != -1) {
-                EXPECT_EQ(diagram.number, expected);
+        const std::size_t before = headers.size();
+        for (const std::string& line : split_lines(capture.text())) {
+            if (line.rfind('(', 0) == 0) {
+                headers.push_back(line);
             }
-            expected = diagram.number + 1;
         }
-        const std::size_t at = capture.text().find("(100)");
-        if (at != std::string::npos) {
-            hundredth = capture.text().substr(at, capture.text().find('\n', at) - at);
-        }
+        ASSERT_EQ(headers.size(), before + 4);
     }
-    EXPECT_EQ(hundredth, "(100) tamam harekathay momken : 11");
+
+    const int first = header_number(headers.front());
+    for (std::size_t i = 0; i < headers.size(); ++i) {
+        const int n = first + static_cast<int>(i);
+        const std::string digits = (n < 10 ? "0" : "") + std::to_string(n);
+        EXPECT_EQ(headers[i], "(" + digits + ") tamam harekathay momken : 11");
+    }
+    EXPECT_EQ(std::count(headers.begin(), headers.end(), "(100) tamam harekathay momken : 11"),
+              first <= 100 ? 1 : 0);
 }
