@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iomanip>
+#include <iterator>
 #include <regex>
 
 #include <gtest/gtest.h>
@@ -136,11 +137,9 @@ TEST(Diagram, NumbersRunOnAcrossSearchesAndWidenPastNinetyNine) {
         const CoutCapture capture;
         crossing.solve(0);
         const std::size_t before = headers.size();
-        for (const std::string& line : split_lines(capture.text())) {
-            if (line.rfind('(', 0) == 0) {
-                headers.push_back(line);
-            }
-        }
+        const std::vector<std::string> lines = split_lines(capture.text());
+        std::copy_if(lines.begin(), lines.end(), std::back_inserter(headers),
+                     [](const std::string& line) { return line.rfind('(', 0) == 0; });
         ASSERT_EQ(headers.size(), before + 4);
     }
 
