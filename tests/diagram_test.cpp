@@ -85,8 +85,8 @@ TEST(Diagram, EveryLineOfTheFirstSolutionFollowsTheColumnTables) {
         EXPECT_EQ(lines[at + 4], "");
     }
     EXPECT_EQ(lines[62], "");
-    EXPECT_EQ(text.substr(0, expected_diagram(header_number(text), records).size()),
-              expected_diagram(header_number(text), records));
+    const std::string expected = expected_diagram(header_number(text), records);
+    EXPECT_EQ(text.substr(0, expected.size()), expected);
 }
 
 TEST(Diagram, FieldWidthsFollowTheTotals) {
@@ -117,15 +117,8 @@ TEST(Diagram, IgnoresTheFillAndAdjustmentItFinds) {
     const std::string odd_state = print_search(3, 3, 11);
     std::cout << std::setfill(' ') << std::right;
 
-    std::string expected_plain;
-    std::string expected_odd_state;
-    for (std::size_t i = 0; i < known_solutions().size(); ++i) {
-        const std::vector<Counts> records = records_from_loads({3, 3}, known_solutions()[i]);
-        expected_plain += expected_diagram(first + static_cast<int>(i), records);
-        expected_odd_state += expected_diagram(first + 4 + static_cast<int>(i), records);
-    }
-    EXPECT_EQ(plain, expected_plain);
-    EXPECT_EQ(odd_state, expected_odd_state);
+    EXPECT_EQ(plain, expected_sweep(first));
+    EXPECT_EQ(odd_state, expected_sweep(first + 4));
 }
 
 // Numbering is never reset, so it runs on across searches and objects, and a

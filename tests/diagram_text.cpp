@@ -66,6 +66,15 @@ std::string expected_diagram(int number, const std::vector<Counts>& records) {
     return text + "\n";
 }
 
+std::string expected_sweep(int first) {
+    std::string text;
+    for (std::size_t i = 0; i < known_solutions().size(); ++i) {
+        text += expected_diagram(first + static_cast<int>(i),
+                                 records_from_loads({3, 3}, known_solutions()[i]));
+    }
+    return text;
+}
+
 std::vector<std::string> split_lines(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t begin = 0;

@@ -25,6 +25,10 @@ std::vector<Counts> records_from_loads(Counts start, const std::vector<Counts>& 
 // the totals are the first record.
 std::string expected_diagram(int number, const std::vector<Counts>& records);
 
+// The four known solutions' diagrams in the order found, numbered from `first`:
+// everything one 3 + 3 search at limit 11 must print.
+std::string expected_sweep(int first);
+
 std::vector<std::string> split_lines(const std::string& text);
 
 // What a diagram shows, read back from the printed text.

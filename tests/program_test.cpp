@@ -20,7 +20,6 @@ namespace {
 
 struct Outcome {
     int status;
-    std::string out;
     std::string err;
 };
 
@@ -48,6 +47,18 @@ private:
     std::string path;
 };
 
+// Starts the built program with the given descriptor set-up; returns its pid,
+// or 0 when it could not be started.
+pid_t spawn_program(const posix_spawn_file_actions_t& actions) {
+    std::array<char*, 2> argv = {const_cast<char*>(RIVER_CROSSING_EXE), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, RIVER_CROSSING_EXE, &actions, nullptr, argv.data(), environ) != 0) {
+        ADD_FAILURE() << "could not start " << RIVER_CROSSING_EXE;
+        return 0;
+    }
+    return pid;
+}
+
 int wait_for(pid_t pid) {
     int status = 0;
     EXPECT_EQ(waitpid(pid, &status, 0), pid);
@@ -71,42 +82,26 @@ Outcome run_program(const std::string& input, const std::string& output) {
     posix_spawn_file_actions_addopen(&actions, 2, err.get_path().c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
-    std::array<char*, 2> argv = {const_cast<char*>(RIVER_CROSSING_EXE), nullptr};
-    pid_t pid = 0;
-    const int spawned =
-        posix_spawn(&pid, RIVER_CROSSING_EXE, &actions, nullptr, argv.data(), environ);
+    const pid_t pid = spawn_program(actions);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        ADD_FAILURE() << "could not start " << RIVER_CROSSING_EXE;
-        return {-1, "", ""};
+    if (pid == 0) {
+        return {-1, ""};
     }
-    const int status = wait_for(pid);
-    const bool to_file = !output.empty() && output.rfind("/dev/", 0) != 0;
-    return {status, to_file ? read_file(output) : "", read_file(err.get_path())};
-}
-
-// The whole sweep as the layout describes it: the four solutions, numbered
-// 01 to 04, and nothing else.
-std::string expected_sweep() {
-    std::string text;
-    for (std::size_t i = 0; i < known_solutions().size(); ++i) {
-        text += expected_diagram(static_cast<int>(i) + 1,
-                                 records_from_loads({3, 3}, known_solutions()[i]));
-    }
-    return text;
+    return {wait_for(pid), read_file(err.get_path())};
 }
 
 }  // namespace
 
 TEST(Program, PrintsTheSweepAndExitsZeroWhateverTheClosingInput) {
-    const std::string expected = expected_sweep();
+    // The whole run prints the four solutions, numbered 01 to 04, and nothing else.
+    const std::string expected = expected_sweep(1);
     ASSERT_EQ(split_lines(expected).size(), 252U);
     for (const std::string input : {"", "7\n", "seven\n", "-12 and more"}) {
         const ScratchFile in("stdin", input);
         const ScratchFile out("stdout");
         const Outcome outcome = run_program(in.get_path(), out.get_path());
         EXPECT_EQ(outcome.status, 0) << "input '" << input << "'";
-        EXPECT_EQ(outcome.out, expected) << "input '" << input << "'";
+        EXPECT_EQ(read_file(out.get_path()), expected) << "input '" << input << "'";
         EXPECT_EQ(outcome.err, "") << "input '" << input << "'";
     }
 }
@@ -137,16 +132,15 @@ TEST(Program, WaitsForANumberAfterTheLastDiagram) {
     for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1]}) {
         posix_spawn_file_actions_addclose(&actions, fd);
     }
-    std::array<char*, 2> argv = {const_cast<char*>(RIVER_CROSSING_EXE), nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, RIVER_CROSSING_EXE, &actions, nullptr, argv.data(), environ), 0);
+    const pid_t pid = spawn_program(actions);
     posix_spawn_file_actions_destroy(&actions);
+    ASSERT_NE(pid, 0);
     close(to_child[0]);
     close(from_child[1]);
 
     // A program that prints too little would wait for input while this test
     // waits for output, so reading gives up after a generous pause.
-    const std::string expected = expected_sweep();
+    const std::string expected = expected_sweep(1);
     std::string seen;
     std::array<char, 4096> buffer{};
     pollfd readable{from_child[0], POLLIN, 0};
