@@ -1,3 +1,6 @@
+// Draws a solution: the numbered diagram of the branch in a Crossing's path,
+// one framed row per state with both banks and the boat between them.
+
 #include <iomanip>
 #include <iostream>
 #include <string>
