@@ -66,11 +66,12 @@ function(read_latest_release changelog prefix)
 endfunction()
 
 # Reads the holder line of LICENSE ("Copyright (c) <year> <holder>"): sets
-# <prefix>_COPYRIGHT to "<year> <holder>".
+# <prefix>_COPYRIGHT_LINE to the line and <prefix>_COPYRIGHT to "<year> <holder>".
 function(read_copyright license prefix)
     file(STRINGS ${license} line REGEX "^Copyright \\(c\\) " LIMIT_COUNT 1)
     if(NOT line MATCHES "^Copyright \\(c\\) (.+)$")
         message(FATAL_ERROR "${license} has no copyright line")
     endif()
-    set(${prefix}_COPYRIGHT ${CMAKE_MATCH_1} PARENT_SCOPE)
+    set(${prefix}_COPYRIGHT_LINE "${line}" PARENT_SCOPE)
+    set(${prefix}_COPYRIGHT "${CMAKE_MATCH_1}" PARENT_SCOPE)
 endfunction()

@@ -90,6 +90,90 @@ Outcome run_program(const std::string& input, const std::string& output) {
     return {wait_for(pid), read_file(err.get_path())};
 }
 
+// The built program on two pipes, for tests that talk to it while it runs.
+class RunningProgram {
+public:
+    RunningProgram() {
+        std::array<int, 2> to_child{};
+        std::array<int, 2> from_child{};
+        if (pipe(to_child.data()) != 0 || pipe(from_child.data()) != 0) {
+            ADD_FAILURE() << "could not make the pipes";
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, to_child[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, from_child[1], 1);
+        for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1]}) {
+            posix_spawn_file_actions_addclose(&actions, fd);
+        }
+        pid = spawn_program(actions);
+        posix_spawn_file_actions_destroy(&actions);
+        close(to_child[0]);
+        close(from_child[1]);
+        input = to_child[1];
+        output = from_child[0];
+    }
+    ~RunningProgram() {
+        if (pid != 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        close_input();
+        close(output);
+    }
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    bool started() const { return pid != 0; }
+
+    // Reads until `size` bytes have come or the output ends. A program that
+    // prints too little would wait for input while the test waits for
+    // output, so reading gives up after a generous pause.
+    std::string read_output(std::size_t size) const {
+        std::string seen;
+        std::array<char, 4096> buffer{};
+        pollfd readable{output, POLLIN, 0};
+        while (seen.size() < size && poll(&readable, 1, 30000) == 1) {
+            const ssize_t got = read(output, buffer.data(), buffer.size());
+            if (got <= 0) {
+                break;
+            }
+            seen.append(buffer.data(), static_cast<std::size_t>(got));
+        }
+        return seen;
+    }
+
+    bool still_running_after(std::chrono::milliseconds pause) const {
+        std::this_thread::sleep_for(pause);
+        int status = 0;
+        return waitpid(pid, &status, WNOHANG) == 0;
+    }
+
+    void send(const std::string& text) const {
+        EXPECT_EQ(write(input, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    }
+
+    void close_input() {
+        if (input >= 0) {
+            close(input);
+            input = -1;
+        }
+    }
+
+    // The exit status, once the program has ended.
+    int wait() {
+        const int status = wait_for(pid);
+        pid = 0;
+        return status;
+    }
+
+private:
+    pid_t pid = 0;
+    int input = -1;
+    int output = -1;
+};
+
 }  // namespace
 
 TEST(Program, PrintsTheSweepAndExitsZeroWhateverTheClosingInput) {
@@ -116,58 +200,26 @@ TEST(Program, ReportsOutputThatCouldNotBeWritten) {
 }
 
 // A user who starts the program sees every diagram, and the program then
-// waits for a number instead of vanishing.
+// waits for a number instead of vanishing. Pressing Enter alone sends an
+// empty line, which must not end the wait either.
 TEST(Program, WaitsForANumberAfterTheLastDiagram) {
-    // A program that has already gone makes the closing write fail rather
-    // than end the test.
+    // A program that has already gone makes a write to it fail rather than
+    // end the test.
     signal(SIGPIPE, SIG_IGN);
-    std::array<int, 2> to_child{};
-    std::array<int, 2> from_child{};
-    ASSERT_EQ(pipe(to_child.data()), 0);
-    ASSERT_EQ(pipe(from_child.data()), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, to_child[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, from_child[1], 1);
-    for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1]}) {
-        posix_spawn_file_actions_addclose(&actions, fd);
-    }
-    const pid_t pid = spawn_program(actions);
-    posix_spawn_file_actions_destroy(&actions);
-    ASSERT_NE(pid, 0);
-    close(to_child[0]);
-    close(from_child[1]);
-
-    // A program that prints too little would wait for input while this test
-    // waits for output, so reading gives up after a generous pause.
     const std::string expected = expected_sweep(1);
-    std::string seen;
-    std::array<char, 4096> buffer{};
-    pollfd readable{from_child[0], POLLIN, 0};
-    while (seen.size() < expected.size() && poll(&readable, 1, 30000) == 1) {
-        const ssize_t got = read(from_child[0], buffer.data(), buffer.size());
-        if (got <= 0) {
-            break;
-        }
-        seen.append(buffer.data(), static_cast<std::size_t>(got));
-    }
-    EXPECT_EQ(seen, expected);
-    int status = 0;
-    if (seen != expected) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        close(to_child[1]);
-        close(from_child[0]);
-        return;
-    }
+    for (const std::string before_the_number : {"", "\n", "\n  \n\n"}) {
+        const std::string what = "after '" + before_the_number + "'";
+        RunningProgram program;
+        ASSERT_TRUE(program.started());
+        ASSERT_EQ(program.read_output(expected.size()), expected);
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program ended without waiting for input";
+        program.send(before_the_number);
+        EXPECT_TRUE(program.still_running_after(std::chrono::milliseconds(200)))
+            << "the program ended without a number " << what;
 
-    ASSERT_EQ(write(to_child[1], "7\n", 2), 2);
-    close(to_child[1]);
-    EXPECT_EQ(wait_for(pid), 0);
-    EXPECT_EQ(read(from_child[0], buffer.data(), buffer.size()), 0)
-        << "output after the closing read";
-    close(from_child[0]);
+        program.send("7\n");
+        program.close_input();
+        EXPECT_EQ(program.wait(), 0) << what;
+        EXPECT_EQ(program.read_output(1), "") << "output after the closing read " << what;
+    }
 }

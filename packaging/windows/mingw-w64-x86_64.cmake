@@ -1,0 +1,29 @@
+# Cross-builds for 64-bit Windows with Debian's MinGW-w64 compilers (package
+# g++-mingw-w64-x86-64-posix) and runs what it builds, tests included, under
+# Wine (package wine64).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(mingw x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${mingw}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${mingw}-g++-posix)
+set(CMAKE_RC_COMPILER ${mingw}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${mingw})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Static, so that the program needs no DLL beyond Windows' own; stripped; and
+# without the link time in its header, so that one commit links the same bytes.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -s -Wl,--no-insert-timestamp")
+
+# Wine keeps its prefix in the build folder, and prints nothing of its own
+# (no debug channels, no offer to install Mono or Gecko).
+find_program(RIVER_CROSSING_WINE wine)
+if(RIVER_CROSSING_WINE)
+    set(CMAKE_CROSSCOMPILING_EMULATOR
+        ${CMAKE_COMMAND} -E env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all
+        WINEDLLOVERRIDES=mscoree,mshtml= ${RIVER_CROSSING_WINE})
+endif()
