@@ -33,19 +33,22 @@ function(changelog_date_to_epoch date out)
     set(${out} ${epoch} PARENT_SCOPE)
 endfunction()
 
+# Sets `out` to what the first group of `pattern` captures in the first line
+# of `file` that matches it; `what` names the line for the error message.
+function(read_first_match file pattern what out)
+    file(STRINGS ${file} line REGEX "${pattern}" LIMIT_COUNT 1)
+    if(NOT line MATCHES "${pattern}")
+        message(FATAL_ERROR "${file} has no ${what}")
+    endif()
+    set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()
+
 # Reads the latest entry of a Debian changelog: sets <prefix>_VERSION,
 # <prefix>_EPOCH and <prefix>_DATE (YYYY-MM-DD, in UTC).
 function(read_latest_release changelog prefix)
-    file(STRINGS ${changelog} heading REGEX "^[a-z0-9][a-z0-9.+-]* \\(" LIMIT_COUNT 1)
-    if(NOT heading MATCHES "\\(([^)]+)\\)")
-        message(FATAL_ERROR "${changelog} has no entry")
-    endif()
-    set(version ${CMAKE_MATCH_1})
-    file(STRINGS ${changelog} trailer REGEX "^ -- .*  " LIMIT_COUNT 1)
-    if(NOT trailer MATCHES "  (.+)$")
-        message(FATAL_ERROR "${changelog} has no entry with a date")
-    endif()
-    changelog_date_to_epoch("${CMAKE_MATCH_1}" epoch)
+    read_first_match(${changelog} "^[a-z0-9][a-z0-9.+-]* \\(([^)]+)\\)" "entry" version)
+    read_first_match(${changelog} "^ -- .*  (.+)$" "entry with a date" date)
+    changelog_date_to_epoch("${date}" epoch)
 
     # string(TIMESTAMP) formats SOURCE_DATE_EPOCH when it is set; whatever the
     # environment held is put back.
@@ -68,10 +71,7 @@ endfunction()
 # Reads the holder line of LICENSE ("Copyright (c) <year> <holder>"): sets
 # <prefix>_COPYRIGHT_LINE to the line and <prefix>_COPYRIGHT to "<year> <holder>".
 function(read_copyright license prefix)
-    file(STRINGS ${license} line REGEX "^Copyright \\(c\\) " LIMIT_COUNT 1)
-    if(NOT line MATCHES "^Copyright \\(c\\) (.+)$")
-        message(FATAL_ERROR "${license} has no copyright line")
-    endif()
-    set(${prefix}_COPYRIGHT_LINE "${line}" PARENT_SCOPE)
-    set(${prefix}_COPYRIGHT "${CMAKE_MATCH_1}" PARENT_SCOPE)
+    read_first_match(${license} "^Copyright \\(c\\) (.+)$" "copyright line" holder)
+    set(${prefix}_COPYRIGHT_LINE "Copyright (c) ${holder}" PARENT_SCOPE)
+    set(${prefix}_COPYRIGHT "${holder}" PARENT_SCOPE)
 endfunction()
