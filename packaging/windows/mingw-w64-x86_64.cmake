@@ -23,7 +23,8 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -s -Wl,--no-insert-timestamp")
 # (no debug channels, no offer to install Mono or Gecko).
 find_program(RIVER_CROSSING_WINE wine)
 if(RIVER_CROSSING_WINE)
+    set(RIVER_CROSSING_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine)
     set(CMAKE_CROSSCOMPILING_EMULATOR
-        ${CMAKE_COMMAND} -E env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all
+        ${CMAKE_COMMAND} -E env WINEPREFIX=${RIVER_CROSSING_WINE_PREFIX} WINEDEBUG=-all
         WINEDLLOVERRIDES=mscoree,mshtml= ${RIVER_CROSSING_WINE})
 endif()
