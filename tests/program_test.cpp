@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
@@ -11,17 +12,23 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "diagram_text.h"
+#include "program_command.h"
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string err;
-};
+using std::chrono::milliseconds;
+
+// However the program misbehaves, no wait of a test lasts longer than this;
+// it is generous, for an emulated processor starts slowly.
+constexpr milliseconds patience(15000);
+
+// What the program says when its output is lost.
+const std::string write_failure = "river-crossing: could not write to standard output\n";
 
 std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -47,85 +54,55 @@ private:
     std::string path;
 };
 
-// Starts the built program with the given descriptor set-up; returns its pid,
-// or 0 when it could not be started.
-pid_t spawn_program(const posix_spawn_file_actions_t& actions) {
-    std::array<char*, 2> argv = {const_cast<char*>(RIVER_CROSSING_EXE), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, RIVER_CROSSING_EXE, &actions, nullptr, argv.data(), environ) != 0) {
-        ADD_FAILURE() << "could not start " << RIVER_CROSSING_EXE;
-        return 0;
-    }
-    return pid;
-}
+// How one of the program's standard streams is connected: to a pipe whose
+// other end the test holds, to a file, or to nothing at all.
+struct Connection {
+    enum Kind { pipe, file, closed } kind;
+    std::string path;
+};
 
-int wait_for(pid_t pid) {
-    int status = 0;
-    EXPECT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status)) << "wait status " << status;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+const Connection to_test{Connection::pipe, ""};
+const Connection not_open{Connection::closed, ""};
+Connection file(const std::string& path) { return {Connection::file, path}; }
 
-// Runs the built program with standard input read from `input`. Standard
-// output goes to `output`, or is closed when `output` is empty.
-Outcome run_program(const std::string& input, const std::string& output) {
-    const ScratchFile err("stderr");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-    if (output.empty()) {
-        posix_spawn_file_actions_addclose(&actions, 1);
-    } else {
-        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-    }
-    posix_spawn_file_actions_addopen(&actions, 2, err.get_path().c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-
-    const pid_t pid = spawn_program(actions);
-    posix_spawn_file_actions_destroy(&actions);
-    if (pid == 0) {
-        return {-1, ""};
-    }
-    return {wait_for(pid), read_file(err.get_path())};
-}
-
-// The built program on two pipes, for tests that talk to it while it runs.
+// The built program, started with its standard input and output connected as
+// asked and its standard error collected in a file. While it runs, the test
+// can write to its input and read its output through the pipes it holds.
 class RunningProgram {
 public:
-    RunningProgram() {
-        std::array<int, 2> to_child{};
-        std::array<int, 2> from_child{};
-        if (pipe(to_child.data()) != 0 || pipe(from_child.data()) != 0) {
-            ADD_FAILURE() << "could not make the pipes";
-            return;
-        }
+    RunningProgram(const Connection& in, const Connection& out) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, to_child[0], 0);
-        posix_spawn_file_actions_adddup2(&actions, from_child[1], 1);
-        for (int fd : {to_child[0], to_child[1], from_child[0], from_child[1]}) {
-            posix_spawn_file_actions_addclose(&actions, fd);
+        std::vector<int> child_ends;
+        input = connect(actions, 0, in, O_RDONLY, child_ends);
+        output = connect(actions, 1, out, O_WRONLY | O_CREAT | O_TRUNC, child_ends);
+        posix_spawn_file_actions_addopen(&actions, 2, err.get_path().c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        // The last word stays null, as the list must end.
+        std::vector<char*> argv(program_command.size() + 1, nullptr);
+        std::transform(program_command.begin(), program_command.end(), argv.begin(),
+                       [](const char* word) { return const_cast<char*>(word); });
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+            ADD_FAILURE() << "could not start " << argv[0];
+            pid = 0;
         }
-        pid = spawn_program(actions);
+        spawned = pid != 0;
         posix_spawn_file_actions_destroy(&actions);
-        close(to_child[0]);
-        close(from_child[1]);
-        input = to_child[1];
-        output = from_child[0];
+        for (int fd : child_ends) {
+            close(fd);
+        }
     }
     ~RunningProgram() {
-        if (pid != 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+        stop();
         close_input();
-        close(output);
+        if (output >= 0) {
+            close(output);
+        }
     }
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
 
-    bool started() const { return pid != 0; }
+    bool started() const { return spawned; }
 
     // Reads until `size` bytes have come or the output ends. A program that
     // prints too little would wait for input while the test waits for
@@ -134,7 +111,7 @@ public:
         std::string seen;
         std::array<char, 4096> buffer{};
         pollfd readable{output, POLLIN, 0};
-        while (seen.size() < size && poll(&readable, 1, 30000) == 1) {
+        while (seen.size() < size && poll(&readable, 1, static_cast<int>(patience.count())) == 1) {
             const ssize_t got = read(output, buffer.data(), buffer.size());
             if (got <= 0) {
                 break;
@@ -144,10 +121,11 @@ public:
         return seen;
     }
 
-    bool still_running_after(std::chrono::milliseconds pause) const {
+    std::string read_errors() const { return read_file(err.get_path()); }
+
+    bool still_running_after(milliseconds pause) {
         std::this_thread::sleep_for(pause);
-        int status = 0;
-        return waitpid(pid, &status, WNOHANG) == 0;
+        return !has_ended();
     }
 
     void send(const std::string& text) const {
@@ -161,15 +139,72 @@ public:
         }
     }
 
-    // The exit status, once the program has ended.
+    // The exit status once the program has ended by itself, or -1 with a
+    // test failure when it has not ended within the test's patience.
     int wait() {
-        const int status = wait_for(pid);
-        pid = 0;
-        return status;
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (!has_ended() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(milliseconds(10));
+        }
+        if (!has_ended()) {
+            ADD_FAILURE() << "the program has not ended";
+            stop();
+            return -1;
+        }
+        EXPECT_TRUE(WIFEXITED(status)) << "wait status " << status;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
 private:
+    // Collects the program's exit once it has ended, keeping its status.
+    bool has_ended() {
+        if (pid != 0 && waitpid(pid, &status, WNOHANG) == pid) {
+            pid = 0;
+        }
+        return pid == 0;
+    }
+
+    void stop() {
+        if (pid != 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            pid = 0;
+        }
+    }
+
+    // Connects the child's descriptor `fd` as `how` asks; returns the test's
+    // end of the pipe, or -1 when there is none.
+    static int connect(posix_spawn_file_actions_t& actions, int fd, const Connection& how,
+                       int flags, std::vector<int>& child_ends) {
+        if (how.kind == Connection::file) {
+            posix_spawn_file_actions_addopen(&actions, fd, how.path.c_str(), flags, 0644);
+            return -1;
+        }
+        if (how.kind == Connection::closed) {
+            posix_spawn_file_actions_addclose(&actions, fd);
+            return -1;
+        }
+        std::array<int, 2> ends{};
+        if (::pipe(ends.data()) != 0) {
+            ADD_FAILURE() << "could not make a pipe";
+            return -1;
+        }
+        const int child_end = fd == 0 ? ends[0] : ends[1];
+        const int test_end = fd == 0 ? ends[1] : ends[0];
+        // Only the duplicate reaches the child: were the test's end to leak
+        // into it, the child would hold its own input open.
+        for (int end : ends) {
+            fcntl(end, F_SETFD, FD_CLOEXEC);
+        }
+        posix_spawn_file_actions_adddup2(&actions, child_end, fd);
+        child_ends.push_back(child_end);
+        return test_end;
+    }
+
+    ScratchFile err{"stderr"};
     pid_t pid = 0;
+    bool spawned = false;
+    int status = 0;
     int input = -1;
     int output = -1;
 };
@@ -183,43 +218,70 @@ TEST(Program, PrintsTheSweepAndExitsZeroWhateverTheClosingInput) {
     for (const std::string input : {"", "7\n", "seven\n", "-12 and more"}) {
         const ScratchFile in("stdin", input);
         const ScratchFile out("stdout");
-        const Outcome outcome = run_program(in.get_path(), out.get_path());
-        EXPECT_EQ(outcome.status, 0) << "input '" << input << "'";
+        RunningProgram program(file(in.get_path()), file(out.get_path()));
+        ASSERT_TRUE(program.started());
+        EXPECT_EQ(program.wait(), 0) << "input '" << input << "'";
         EXPECT_EQ(read_file(out.get_path()), expected) << "input '" << input << "'";
-        EXPECT_EQ(outcome.err, "") << "input '" << input << "'";
+        EXPECT_EQ(program.read_errors(), "") << "input '" << input << "'";
     }
 }
 
+// A lost output is reported whether the closing read meets end of input or
+// has to wait for the user: the failure never skips the wait.
 TEST(Program, ReportsOutputThatCouldNotBeWritten) {
-    for (const std::string output : {"/dev/full", ""}) {
-        const Outcome outcome = run_program("/dev/null", output);
-        const std::string where = output.empty() ? "closed standard output" : output;
-        EXPECT_EQ(outcome.status, 1) << where;
-        EXPECT_EQ(outcome.err, "river-crossing: could not write to standard output\n") << where;
+    // A program that has already gone makes a write to it fail rather than
+    // end the test.
+    signal(SIGPIPE, SIG_IGN);
+    const Connection at_end_of_input = file("/dev/null");
+    struct Run {
+        Connection in;
+        Connection out;
+        const char* what;
+    };
+    const std::vector<Run> cases = {
+        {at_end_of_input, file("/dev/full"), "/dev/full"},
+        {at_end_of_input, not_open, "closed standard output"},
+        {to_test, file("/dev/full"), "/dev/full, input held open"},
+    };
+    for (const auto& run : cases) {
+        RunningProgram program(run.in, run.out);
+        ASSERT_TRUE(program.started());
+        if (run.in.kind == Connection::pipe) {
+            EXPECT_TRUE(program.still_running_after(milliseconds(500)))
+                << "the program ended before it was given a number: " << run.what;
+            program.send("7\n");
+        }
+        EXPECT_EQ(program.wait(), 1) << run.what;
+        EXPECT_EQ(program.read_errors(), write_failure) << run.what;
     }
 }
 
 // A user who starts the program sees every diagram, and the program then
 // waits for a number instead of vanishing. Pressing Enter alone sends an
-// empty line, which must not end the wait either.
+// empty line, which must not end the wait; one number, or anything that
+// cannot begin one, must end it at once, while the input is still open.
 TEST(Program, WaitsForANumberAfterTheLastDiagram) {
-    // A program that has already gone makes a write to it fail rather than
-    // end the test.
     signal(SIGPIPE, SIG_IGN);
     const std::string expected = expected_sweep(1);
-    for (const std::string before_the_number : {"", "\n", "\n  \n\n"}) {
-        const std::string what = "after '" + before_the_number + "'";
-        RunningProgram program;
+    struct Run {
+        const char* before;
+        const char* ending;
+    };
+    const std::vector<Run> cases = {
+        {"", "7\n"}, {"\n", "7\n"}, {"\n  \n\n", "7\n"}, {"", "x"}, {"\n", "x"},
+    };
+    for (const auto& run : cases) {
+        const std::string what = "'" + std::string(run.before) + "' then '" + run.ending + "'";
+        RunningProgram program(to_test, to_test);
         ASSERT_TRUE(program.started());
         ASSERT_EQ(program.read_output(expected.size()), expected);
 
-        program.send(before_the_number);
-        EXPECT_TRUE(program.still_running_after(std::chrono::milliseconds(200)))
-            << "the program ended without a number " << what;
+        program.send(run.before);
+        EXPECT_TRUE(program.still_running_after(milliseconds(200)))
+            << "the program ended without a number: " << what;
 
-        program.send("7\n");
-        program.close_input();
+        program.send(run.ending);
         EXPECT_EQ(program.wait(), 0) << what;
-        EXPECT_EQ(program.read_output(1), "") << "output after the closing read " << what;
+        EXPECT_EQ(program.read_output(1), "") << "output after the closing read: " << what;
     }
 }
