@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <iomanip>
 #include <iterator>
-#include <regex>
 
 #include <gtest/gtest.h>
 
@@ -20,11 +19,11 @@ std::string print_search(int m, int c, int limit) {
     return capture.text();
 }
 
+// The number in the header that opens `text`.
 int header_number(const std::string& text) {
-    std::smatch match;
-    const bool found = std::regex_search(text, match, std::regex(R"(^\((\d+)\))"));
-    EXPECT_TRUE(found) << text.substr(0, 40);
-    return found ? std::stoi(match[1]) : -1;
+    const std::optional<Header> header = read_header(text.substr(0, text.find('\n')));
+    EXPECT_TRUE(header.has_value()) << text.substr(0, 40);
+    return header ? header->number : -1;
 }
 
 // Checks one content line of the 3 + 3 puzzle column by column.
@@ -67,14 +66,33 @@ TEST(ExpectedDiagram, MatchesTheWorkedRowsOfTheFirstSolution) {
     EXPECT_EQ(lines[62], "");
 }
 
+// The header reader that the checks below rely on takes exactly the header's
+// shape and nothing near it.
+TEST(ExpectedDiagram, ReadsOnlyWellFormedHeaders) {
+    const std::string words = " tamam harekathay momken : ";
+    const auto read = [](const std::string& line) {
+        const std::optional<Header> header = read_header(line);
+        return header ? std::make_pair(header->number, header->crossings) : std::make_pair(-1, -1);
+    };
+    EXPECT_EQ(read("(01)" + words + "11"), std::make_pair(1, 11));
+    EXPECT_EQ(read("(100)" + words + "0"), std::make_pair(100, 0));
+    for (const std::string& line : std::vector<std::string>{
+             "", "(1)" + words + "11", "(01)" + words, "(01)" + words + "11 ",
+             "(01)" + words + "1x", "(0a)" + words + "11", "01)" + words + "11",
+             "(01) tamam harekathay momken :11", "(01)" + words + "11\n"}) {
+        EXPECT_FALSE(read_header(line).has_value()) << "'" << line << "'";
+    }
+}
+
 TEST(Diagram, EveryLineOfTheFirstSolutionFollowsTheColumnTables) {
     const std::string text = print_search(3, 3, 11);
     const std::vector<std::string> lines = split_lines(text);
     ASSERT_GE(lines.size(), 63U);
     const std::vector<Counts> records = records_from_loads({3, 3}, known_solutions()[0]);
 
-    EXPECT_TRUE(
-        std::regex_match(lines[0], std::regex(R"(\(\d\d+\) tamam harekathay momken : 11)")));
+    const std::optional<Header> header = read_header(lines[0]);
+    ASSERT_TRUE(header.has_value()) << lines[0];
+    EXPECT_EQ(header->crossings, 11);
     EXPECT_EQ(lines[1], "");
     for (int k = 0; k < 12; ++k) {
         const std::size_t at = 2 + 5 * k;

@@ -1,7 +1,7 @@
 #include "diagram_text.h"
 
+#include <cctype>
 #include <cstdlib>
-#include <regex>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,15 @@ std::string field(int count, char glyph, int width) {
 }
 
 std::string two_digits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+
+// The length of the run of digits that starts at `at`.
+std::size_t digits_at(const std::string& text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])) != 0) {
+        ++end;
+    }
+    return end - at;
+}
 
 }  // namespace
 
@@ -89,6 +98,20 @@ std::vector<std::string> split_lines(const std::string& text) {
     return lines;
 }
 
+std::optional<Header> read_header(const std::string& line) {
+    static const std::string words = ") tamam harekathay momken : ";
+    const std::size_t number_length = line.empty() || line[0] != '(' ? 0 : digits_at(line, 1);
+    if (number_length < 2 || line.compare(1 + number_length, words.size(), words) != 0) {
+        return std::nullopt;
+    }
+    const std::size_t crossings_at = 1 + number_length + words.size();
+    const std::size_t crossings_length = digits_at(line, crossings_at);
+    if (crossings_length == 0 || crossings_at + crossings_length != line.size()) {
+        return std::nullopt;
+    }
+    return Header{std::stoi(line.substr(1, number_length)), std::stoi(line.substr(crossings_at))};
+}
+
 namespace {
 
 Counts count_glyphs(const std::string& half) {
@@ -103,13 +126,12 @@ Counts count_glyphs(const std::string& half) {
 // Reads one diagram starting at lines[at]; returns the index past it.
 std::size_t parse_one(const std::vector<std::string>& lines, std::size_t at, int m, int c,
                       std::vector<ParsedDiagram>& out) {
-    static const std::regex header(R"(\((\d{2,})\) tamam harekathay momken : (\d+))");
-    std::smatch match;
-    if (!std::regex_match(lines[at], match, header)) {
+    const std::optional<Header> header = read_header(lines[at]);
+    if (!header) {
         ADD_FAILURE() << "line " << at + 1 << " is not a header: '" << lines[at] << "'";
         return lines.size();
     }
-    ParsedDiagram diagram{std::stoi(match[1]), std::stoi(match[2]), {}};
+    ParsedDiagram diagram{header->number, header->crossings, {}};
     const std::string frame = std::string(m + c + 3, ' ') + std::string(18, '+');
     const std::size_t half = m + 1 + c;
     const std::size_t end = at + 2 + 5 * static_cast<std::size_t>(diagram.crossings + 1) + 1;

@@ -1,6 +1,7 @@
 #ifndef RIVER_CROSSING_TESTS_DIAGRAM_TEXT_H
 #define RIVER_CROSSING_TESTS_DIAGRAM_TEXT_H
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,16 @@ std::string expected_diagram(int number, const std::vector<Counts>& records);
 std::string expected_sweep(int first);
 
 std::vector<std::string> split_lines(const std::string& text);
+
+// What a diagram's header line says.
+struct Header {
+    int number;
+    int crossings;
+};
+
+// Reads a header line, "(NN) tamam harekathay momken : L" with a number of
+// two or more digits; nothing when the line is anything else.
+std::optional<Header> read_header(const std::string& line);
 
 // What a diagram shows, read back from the printed text.
 struct ParsedDiagram {

@@ -5,8 +5,13 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(mingw x86_64-w64-mingw32)
+find_program(RIVER_CROSSING_MINGW_CXX ${mingw}-g++-posix)
+if(NOT RIVER_CROSSING_MINGW_CXX)
+    message(FATAL_ERROR "The Windows build needs the MinGW-w64 cross compiler ${mingw}-g++-posix, "
+                        "which was not found (Debian: sudo apt-get install g++-mingw-w64-x86-64-posix)")
+endif()
 set(CMAKE_C_COMPILER ${mingw}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${mingw}-g++-posix)
+set(CMAKE_CXX_COMPILER ${RIVER_CROSSING_MINGW_CXX})
 set(CMAKE_RC_COMPILER ${mingw}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${mingw})
@@ -20,7 +25,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -s -Wl,--no-insert-timestamp")
 
 # Wine keeps its prefix in the build folder, and prints nothing of its own
-# (no debug channels, no offer to install Mono or Gecko).
+# (no debug channels, no offer to install Mono or Gecko). Only the tests need
+# it; without it, configuring them stops and says so.
+set(RIVER_CROSSING_EMULATOR_MISSING
+    "Wine (wine) was not found (Debian: sudo apt-get install wine64 wine)")
 find_program(RIVER_CROSSING_WINE wine)
 if(RIVER_CROSSING_WINE)
     set(RIVER_CROSSING_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine)
