@@ -94,7 +94,10 @@ function check(visit, expected) {
     if (output !== expected) {
         const shown = output === null ? "no output block" : `${output.split("\n").length - 1} lines`;
         failures.push(`the output block does not hold the sweep: ${shown}`);
-        const at = [...(output || "")].findIndex((ch, i) => ch !== expected[i]);
+        let at = 0;
+        while (output !== null && at < output.length && output[at] === expected[at]) {
+            at += 1;
+        }
         if (output !== null) {
             failures.push(`first difference at character ${at}: ${JSON.stringify(output.slice(at, at + 40))}`);
         }
