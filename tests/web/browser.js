@@ -1,0 +1,114 @@
+// What the web release's browser tests share: Debian's Chromium driven by
+// Playwright, a static server that serves the site's own files and nothing
+// else, and a visit that watches everything the page does.
+"use strict";
+
+const fs = require("fs");
+const http = require("http");
+const path = require("path");
+const { chromium } = require("playwright-core");
+
+const siteFiles = ["index.html", "river-crossing.js"];
+
+function launch(executablePath) {
+    return chromium.launch({
+        executablePath,
+        args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+            "--disable-component-update", "--disable-sync"],
+    });
+}
+
+// Serves the site's files at their own paths, as any static web server
+// would, and answers 404 for every other path.
+function serve(site) {
+    const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript" };
+    const server = http.createServer((request, response) => {
+        const name = new URL(request.url, "http://localhost").pathname.slice(1) || "index.html";
+        const file = path.join(site, name);
+        if (!siteFiles.includes(name) || !fs.existsSync(file)) {
+            response.writeHead(404).end();
+            return;
+        }
+        response.writeHead(200, { "Content-Type": types[path.extname(name)] });
+        response.end(fs.readFileSync(file));
+    });
+    return new Promise((resolve) => {
+        server.listen(0, "127.0.0.1", () => resolve({
+            close: () => server.close(),
+            url: `http://127.0.0.1:${server.address().port}/index.html`,
+        }));
+    });
+}
+
+// Opens `url` in a new page and records what a quiet, self-contained page
+// must not do: write to the console, throw, open a dialog or ask for any file
+// but the site's own. A dialog fails the visit at once rather than hang it.
+async function visit(browser, url, options = {}) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, ...options });
+    const page = await context.newPage();
+    page.setDefaultTimeout(5000);
+    const problems = [];
+    const home = url.slice(0, url.lastIndexOf("/") + 1);
+    const allowed = siteFiles.map((name) => home + name);
+    page.on("console", (message) => problems.push(`console ${message.type()}: ${message.text()}`));
+    page.on("pageerror", (error) => problems.push(`uncaught: ${error.message}`));
+    page.on("request", (request) => {
+        if (!allowed.includes(request.url()) && !request.url().startsWith("data:")) {
+            problems.push(`the page asked for ${request.url()}`);
+        }
+    });
+    let dialog = null;
+    const dialogShown = new Promise((resolve) => {
+        page.on("dialog", (shown) => {
+            dialog = `the page opened a ${shown.type()} dialog: ${shown.message()}`;
+            problems.push(dialog);
+            shown.dismiss().catch(() => {});
+            resolve();
+        });
+    });
+    const loaded = page.goto(url).then(() => page.waitForFunction(
+        () => !/running/.test(document.getElementById("status").textContent), null, { timeout: 15000 }));
+    await Promise.race([loaded, dialogShown]);
+    if (dialog) {
+        throw new Error(dialog);
+    }
+    return { page, problems, close: () => context.close() };
+}
+
+// A copy of the site whose program is a stand-in that prints `text` and
+// exits with `status`, or that has no program at all when `text` is null.
+function stubSite(site, text, status = 0) {
+    const folder = fs.mkdtempSync(path.join(require("os").tmpdir(), "river-crossing-stub-"));
+    fs.copyFileSync(path.join(site, "index.html"), path.join(folder, "index.html"));
+    if (text !== null) {
+        fs.writeFileSync(path.join(folder, "river-crossing.js"),
+            `(function () {\n  var text = ${JSON.stringify(text)};\n` +
+            "  for (var i = 0; i < text.length; ++i) { Module.stdout(text.charCodeAt(i)); }\n" +
+            `  Module.onExit(${status});\n})();\n`);
+    }
+    return { url: `file://${path.join(folder, "index.html")}`, remove: () => fs.rmSync(folder, { recursive: true }) };
+}
+
+// Runs named checks one after another, printing each one's outcome; a check
+// fails by throwing. Sets the exit status from the whole run.
+async function runChecks(checks) {
+    let failed = 0;
+    for (const [name, check] of checks) {
+        try {
+            await check();
+            console.log(`ok: ${name}`);
+        } catch (error) {
+            failed += 1;
+            console.log(`FAILED: ${name}\n  ${String(error.stack || error).split("\n").slice(0, 6).join("\n  ")}`);
+        }
+    }
+    process.exitCode = failed === 0 ? 0 : 1;
+}
+
+function expect(condition, message) {
+    if (!condition) {
+        throw new Error(message);
+    }
+}
+
+module.exports = { launch, serve, visit, stubSite, runChecks, expect };

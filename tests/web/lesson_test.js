@@ -1,0 +1,340 @@
+// The web page as a lesson, driven in Debian's Chromium as a pupil would use
+// it: the step-through view's picture, sentence and controls, what it makes
+// of output it did not expect, how it fits each screen, and axe-core's
+// accessibility rules.
+//
+// node lesson_test.js <check> <chromium> <site folder> <expected-sweep program>
+"use strict";
+
+const childProcess = require("child_process");
+const { launch, visit, stubSite, runChecks, expect } = require("./browser");
+const { readDiagrams, expectedSentence } = require("./diagrams");
+
+const [which, chromium, site, expectedProgram] = process.argv.slice(2);
+const sweepText = childProcess.execFileSync(process.execPath, [expectedProgram], { encoding: "latin1" });
+const siteUrl = `file://${site}/index.html`;
+
+// What the picture shows, read from where things are drawn: each figure's
+// letter left or right of the river, the boat's side of the river's middle.
+function readPicture(page) {
+    return page.getByRole("img").evaluate((picture) => {
+        const river = picture.querySelector(".river").getBoundingClientRect();
+        const boat = picture.querySelector(".boat").getBoundingClientRect();
+        const shown = { left: { m: 0, c: 0 }, right: { m: 0, c: 0 }, elsewhere: 0, shapes: {} };
+        for (const letter of picture.querySelectorAll("text")) {
+            const kind = { M: "m", C: "c" }[letter.textContent];
+            if (kind) {
+                const box = letter.getBoundingClientRect();
+                const x = box.left + box.width / 2;
+                const side = x < river.left ? "left" : x > river.right ? "right" : null;
+                if (side) {
+                    shown[side][kind] += 1;
+                } else {
+                    shown.elsewhere += 1;
+                }
+                shown.shapes[letter.previousElementSibling.tagName] = kind;
+            }
+        }
+        shown.boat = boat.left + boat.width / 2 < (river.left + river.right) / 2 ? "left" : "right";
+        return shown;
+    });
+}
+
+function same(a, b) {
+    return JSON.stringify(a) === JSON.stringify(b);
+}
+
+// Holds the view to state k of a solution as the tests read it from the text.
+async function expectState(page, solution, k) {
+    const state = solution.states[k];
+    const where = `${solution.name}, state ${k}`;
+    const shown = await readPicture(page);
+    expect(same(shown.left, state.left) && same(shown.right, state.right) && shown.elsewhere === 0,
+        `${where}: the picture shows ${JSON.stringify(shown)}, the text ${JSON.stringify(state)}`);
+    expect(shown.boat === state.boat, `${where}: the boat is drawn at the ${shown.boat} bank`);
+    expect(Object.keys(shown.shapes).length === new Set(Object.values(shown.shapes)).size,
+        `${where}: missionaries and cannibals are drawn with the same shape`);
+    const sentence = expectedSentence(solution.states, k);
+    const live = await page.locator("[aria-live=polite]").allInnerTexts();
+    expect(live.includes(sentence), `${where}: no polite live region says ${JSON.stringify(sentence)}: ${JSON.stringify(live)}`);
+    expect(await page.getByRole("img", { name: sentence, exact: true }).count() === 1,
+        `${where}: the picture's name is not the sentence ${JSON.stringify(sentence)}`);
+    const position = `Crossing ${k} of ${solution.crossings}`;
+    expect(await page.getByText(position, { exact: true }).isVisible(), `${where}: "${position}" is not shown`);
+    expect((await page.locator("#rows").innerText()).split("\n").includes(state.line),
+        `${where}: the program's own line is not shown beside the picture`);
+}
+
+function buttons(page) {
+    return {
+        previous: page.getByRole("button", { name: /^Previous/ }),
+        next: page.getByRole("button", { name: /^Next/ }),
+    };
+}
+
+function chooser(page) {
+    return page.getByLabel("Solution", { exact: true });
+}
+
+async function focusedId(page) {
+    return page.evaluate(() => document.activeElement && document.activeElement.id);
+}
+
+// Walks every state of every solution, alternating the Next button and the
+// right-arrow key, and checks each state as it comes.
+async function walkEverySolution(page, solutions) {
+    const options = await chooser(page).locator("option").allInnerTexts();
+    const names = solutions.map((solution) => `${solution.name}: ${solution.crossings} crossings`);
+    expect(same(options, names), `the solutions offered are ${JSON.stringify(options)}, not ${JSON.stringify(names)}`);
+    const { next } = buttons(page);
+    for (let s = 0; s < solutions.length; ++s) {
+        await chooser(page).selectOption({ index: s });
+        for (let k = 0; k <= solutions[s].crossings; ++k) {
+            await expectState(page, solutions[s], k);
+            if (k === solutions[s].crossings) {
+                break;
+            }
+            if (k % 2 === 0) {
+                await next.click();
+            } else {
+                await page.keyboard.press("ArrowRight");
+            }
+        }
+        // Past the end, either way, nothing moves.
+        await next.focus();
+        await page.keyboard.press("Enter");
+        await page.keyboard.press("ArrowRight");
+        await expectState(page, solutions[s], solutions[s].crossings);
+    }
+}
+
+// The other controls, and the ends, where a button is disabled but keeps
+// the keyboard focus.
+async function checkEnds(page, solution) {
+    const { previous, next } = buttons(page);
+    const last = solution.crossings;
+    await expectState(page, solution, 0);
+    expect(await page.getByRole("button", { name: /^Previous/, disabled: true }).count() === 1,
+        "Previous is not disabled at the start");
+    await previous.focus();
+    await page.keyboard.press("Enter");
+    await page.keyboard.press("ArrowLeft");
+    await expectState(page, solution, 0);
+    expect(await focusedId(page) === "previous", "Previous lost the focus at the start");
+    await page.keyboard.press("End");
+    await expectState(page, solution, last);
+    expect(await page.getByRole("button", { name: /^Next/, disabled: true }).count() === 1,
+        "Next is not disabled at the end");
+    expect(await page.getByRole("button", { name: /^Previous/, disabled: false }).count() === 1,
+        "Previous is still disabled at the end");
+    await page.keyboard.press("ArrowLeft");
+    await expectState(page, solution, last - 1);
+    await previous.click();
+    await expectState(page, solution, last - 2);
+    await page.keyboard.press("Home");
+    await expectState(page, solution, 0);
+    await next.click();
+    await page.keyboard.press("End");
+    expect(await focusedId(page) === "next", "Next lost the focus at the end");
+    await page.keyboard.press("Enter");
+    await expectState(page, solution, last);
+}
+
+// A page that could not read what the program printed shows no picture, says
+// which line it could not read, and shows the text as printed.
+async function expectUnread(page, text, lineNumber) {
+    const status = await page.getByRole("status").innerText();
+    const line = text.split("\n")[lineNumber - 1];
+    expect(status.includes(`line ${lineNumber} `) && status.includes(JSON.stringify(line)),
+        `the message does not name line ${lineNumber}, ${JSON.stringify(line)}: ${JSON.stringify(status)}`);
+    expect(await page.getByRole("img").count() === 0, "a picture is shown");
+    expect(!(await page.getByRole("button", { name: /^Next/ }).isVisible()), "the step-through controls are shown");
+    expect(await page.locator("#output").innerText() === text, "the output is not shown as printed");
+}
+
+async function withVisit(browser, url, options, body) {
+    const shown = await visit(browser, url, options);
+    try {
+        await body(shown.page);
+        expect(shown.problems.length === 0, shown.problems.join("\n"));
+    } finally {
+        await shown.close();
+    }
+}
+
+async function withStub(browser, text, status, body) {
+    const stub = stubSite(site, text, status);
+    try {
+        await withVisit(browser, stub.url, {}, body);
+    } finally {
+        stub.remove();
+    }
+}
+
+// Every rule axe-core holds a page to, at one state of the view.
+async function expectNoViolations(page, where) {
+    await page.addScriptTag({ path: require.resolve("axe-core/axe.min.js") });
+    const found = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
+    const violations = found.violations.map((rule) =>
+        `${rule.id} (${rule.impact}): ${rule.nodes.map((node) => node.target.join(" ")).join(", ")}`);
+    expect(violations.length === 0, `${where}: axe-core found\n    ${violations.join("\n    ")}`);
+    console.log(`  ${where}: axe-core ${found.testEngine.version}, ${found.passes.length} rules passed, no violation`);
+}
+
+async function boxOf(locator) {
+    await locator.waitFor();
+    return locator.boundingBox();
+}
+
+function lineStarting(text, prefix) {
+    return text.split("\n").findIndex((line) => line.startsWith(prefix)) + 1;
+}
+
+const sweep = readDiagrams(sweepText);
+
+const checks = {
+    steps: (browser) => [
+        ["every state of every solution, by the Next button and the right-arrow key",
+            () => withVisit(browser, siteUrl, {}, (page) => walkEverySolution(page, sweep))],
+        ["Previous, the left-arrow key, Home and End, and the disabled ends",
+            () => withVisit(browser, siteUrl, {}, (page) => checkEnds(page, sweep[0]))],
+        ["where the solutions differ, worked out from the states",
+            () => withVisit(browser, siteUrl, {}, async (page) => {
+                const shown = await page.locator("#differences li").allInnerTexts();
+                const expected = ["Crossings 1 and 2: the same in (01) and (02) only.",
+                    "Crossings 3 to 9: the same in every solution.",
+                    "Crossings 10 and 11: the same in (01) and (03) only."];
+                expect(same(shown, expected), `the differences shown are ${JSON.stringify(shown)}`);
+                await chooser(page).selectOption({ index: 3 });
+                const fourth = await page.locator("#differences li").allInnerTexts();
+                expect(fourth[2] === "Crossings 10 and 11: the same in (02) and (04) only.",
+                    `for (04) the differences shown are ${JSON.stringify(fourth)}`);
+            })],
+    ],
+    "other-start": (browser) => {
+        const otherText = childProcess.execFileSync(process.execPath, [expectedProgram, "--other-start"],
+            { encoding: "latin1" });
+        return [["a program that prints diagrams of two missionaries and two cannibals",
+            () => withStub(browser, otherText, 0, (page) => walkEverySolution(page, readDiagrams(otherText)))]];
+    },
+    unreadable: (browser) => {
+        const third = lineStarting(sweepText, "aaa CC   [02>>>>");
+        const cases = [
+            ["a state row with a space too many", third,
+                (lines) => { lines[third - 1] = lines[third - 1].replace("CC   [", "CC    ["); }],
+            ["a header without its space", lineStarting(sweepText, "(02)"),
+                (lines) => { lines[lineStarting(sweepText, "(02)") - 1] = "(02) tamam harekathay momken: 11"; }],
+            ["a crossing that carries nobody", third,
+                (lines) => { lines[third - 1] = "aaa C    [02>>>>                   CC "; }],
+            ["a river line one space short", third + 1,
+                (lines) => { lines[third] = lines[third].slice(1); }],
+            ["output that stops inside a solution", 101,
+                (lines) => { lines.splice(100, lines.length - 101); }],
+        ];
+        return cases.map(([name, lineNumber, spoil]) => [name, () => {
+            const lines = sweepText.split("\n");
+            spoil(lines);
+            const text = lines.join("\n");
+            return withStub(browser, text, 0, (page) => expectUnread(page, text, lineNumber));
+        }]);
+    },
+    robust: (browser) => [
+        ["a program that ends with status 1", () => withStub(browser, sweepText, 1, async (page) => {
+            const status = await page.getByRole("status").innerText();
+            expect(/exit status 1\b/.test(status), `the message is ${JSON.stringify(status)}`);
+            expect(await page.getByRole("img").count() === 0, "a picture is shown");
+            expect(await page.locator("#output").innerText() === sweepText, "the output is not shown as printed");
+        })],
+        ["a page whose program is missing", async () => {
+            const stub = stubSite(site, null);
+            const shown = await visit(browser, stub.url);
+            try {
+                const status = await shown.page.getByRole("status").innerText();
+                expect(/river-crossing\.js, could not be loaded/.test(status), `the message is ${JSON.stringify(status)}`);
+                // The browser reports the missing file, and nothing else.
+                const others = shown.problems.filter((problem) => !/^console error: Failed to load resource/.test(problem));
+                expect(others.length === 0, others.join("\n"));
+            } finally {
+                await shown.close();
+                stub.remove();
+            }
+        }],
+        ["a browser without JavaScript", () => withVisit(browser, siteUrl, { javaScriptEnabled: false }, async (page) => {
+            const said = await page.locator("main").innerText();
+            expect(/JavaScript, which is turned off/.test(said), "no message says the page needs JavaScript");
+            expect(!/running/.test(said), "the page says the program is running");
+        })],
+    ],
+    screens: (browser) => [
+        ["1280 by 900: the picture, the controls and the sentence on one screen",
+            () => withVisit(browser, siteUrl, {}, async (page) => {
+                await page.getByRole("heading", { name: "Step through a solution" }).evaluate((h) => h.scrollIntoView());
+                const { previous, next } = buttons(page);
+                for (const [name, locator] of [["picture", page.getByRole("img")], ["Previous", previous],
+                    ["Next", next], ["sentence", page.locator("#sentence")]]) {
+                    const box = await boxOf(locator);
+                    expect(box.y >= 0 && box.y + box.height <= 900, `the ${name} lies outside the window: ${JSON.stringify(box)}`);
+                }
+            })],
+        ...[[360, 800, 1], [640, 450, 2]].map(([width, height, scale]) => [
+            `${width} px wide${scale === 2 ? " (1280 at 200 %)" : ""}: nothing overflows sideways`,
+            () => withVisit(browser, siteUrl, { viewport: { width, height }, deviceScaleFactor: scale }, async (page) => {
+                const widths = await page.evaluate(() => {
+                    const scroller = document.getElementById("output").parentElement;
+                    return { page: document.documentElement.scrollWidth, text: scroller.scrollWidth,
+                        textBox: scroller.clientWidth, reachable: scroller.tabIndex === 0 };
+                });
+                expect(widths.page <= width, `the page is ${widths.page} px wide`);
+                expect(widths.text <= widths.textBox || widths.reachable,
+                    `the text block scrolls (${widths.text} in ${widths.textBox}) and cannot be reached by keyboard`);
+                expect((await boxOf(page.getByRole("img"))).width <= width, "the picture is wider than the window");
+                for (const button of Object.values(buttons(page))) {
+                    const box = await boxOf(button);
+                    expect(box.height >= 40 && box.x + box.width <= width, `a button is cut or shrunk: ${JSON.stringify(box)}`);
+                }
+                await walkEverySolution(page, sweep);
+            })]),
+        ["printing gives the chosen solution as a worksheet", () => withVisit(browser, siteUrl, {}, async (page) => {
+            await chooser(page).selectOption({ index: 2 });
+            await page.emulateMedia({ media: "print" });
+            const solution = sweep[2];
+            const heading = `Solution ${solution.name}: ${solution.crossings} crossings`;
+            expect(await page.getByRole("heading", { name: heading }).isVisible(), `no heading "${heading}" is printed`);
+            const sentences = await page.locator(".worksheet li p").allInnerTexts();
+            const expected = solution.states.map((state, k) => expectedSentence(solution.states, k));
+            expect(same(sentences, expected), `the worksheet says ${JSON.stringify(sentences)}`);
+            expect(await page.locator(".worksheet li svg").count() === expected.length, "a worksheet state has no picture");
+            for (const hidden of [buttons(page).next, chooser(page), page.locator("#output")]) {
+                expect(!(await hidden.isVisible()), "a control or the text is printed");
+            }
+        })],
+    ],
+    axe: (browser) => [[1280, 900], [360, 800]].map(([width, height]) => [
+        `axe-core at ${width} px, at the start and in the middle`,
+        () => withVisit(browser, siteUrl, { viewport: { width, height } }, async (page) => {
+            await expectNoViolations(page, `${width} px, crossing 0`);
+            for (let k = 0; k < 6; ++k) {
+                await buttons(page).next.click();
+            }
+            await expectNoViolations(page, `${width} px, crossing 6`);
+        })]),
+};
+
+async function main() {
+    if (!checks[which]) {
+        throw new Error(`no check named ${which}; the checks are ${Object.keys(checks).join(", ")}`);
+    }
+    expect(sweep.length === 4 && sweep.every((solution) => solution.states.length === 12),
+        "the expected sweep is not four solutions of 11 crossings");
+    const browser = await launch(chromium);
+    try {
+        await runChecks(checks[which](browser));
+    } finally {
+        await browser.close();
+    }
+}
+
+main().catch((error) => {
+    console.log(error.stack);
+    process.exitCode = 1;
+});
