@@ -17,6 +17,8 @@ const Member& Crossing::get_right_bank() const { return right_bank; }
 
 const std::vector<Member>& Crossing::get_path() const { return path; }
 
+const std::vector<Member>& Crossing::get_moves() const { return moves; }
+
 void Crossing::solve(int depth) {
     if (depth > limit) {
         return;
@@ -46,8 +48,7 @@ void Crossing::cross_from(Member& from, Member& to, int depth) {
     const Member l_bank = left_bank;
     const Member r_bank = right_bank;
     for (const Member& load : moves) {
-        if (from.get_missionaries() < load.get_missionaries() ||
-            from.get_cannibals() < load.get_cannibals()) {
+        if (!can_carry(from, load)) {
             continue;
         }
         from.subtract(load);
@@ -62,13 +63,14 @@ void Crossing::cross_from(Member& from, Member& to, int depth) {
     }
 }
 
-namespace {
-
 bool is_safe(const Member& bank) {
     return bank.get_missionaries() == 0 || bank.get_missionaries() >= bank.get_cannibals();
 }
 
-}  // namespace
+bool can_carry(const Member& bank, const Member& load) {
+    return bank.get_missionaries() >= load.get_missionaries() &&
+           bank.get_cannibals() >= load.get_cannibals();
+}
 
 bool Crossing::is_valid() const {
     // Records two apart describe the same bank with the boat on the same

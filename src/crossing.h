@@ -27,6 +27,8 @@ public:
     const Member& get_left_bank() const;
     const Member& get_right_bank() const;
     const std::vector<Member>& get_path() const;
+    // The boat loads the search tries, in order: every load the boat carries.
+    const std::vector<Member>& get_moves() const;
 
 private:
     // Tries every available load from the bank the boat lies on.
@@ -52,5 +54,15 @@ private:
     // The boat loads, in the order branches are tried.
     std::vector<Member> moves;
 };
+
+// The puzzle's rules as the search applies them, callable on their own so
+// that a game of the puzzle plays by the very same ones.
+
+// Whether a bank is safe: its missionaries, if it has any, are not
+// outnumbered by its cannibals.
+bool is_safe(const Member& bank);
+
+// Whether the people of `load` are all on `bank`, to board there.
+bool can_carry(const Member& bank, const Member& load);
 
 #endif

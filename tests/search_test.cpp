@@ -120,3 +120,42 @@ TEST(Search, EmptyStartIsItsOwnZeroCrossingSolution) {
     EXPECT_EQ(diagrams[0].left_banks, std::vector<Counts>(1, Counts(0, 0)));
     EXPECT_EQ(search(crossing, 1), "");
 }
+
+// The rules a game of the puzzle calls on their own: a bank is safe unless it
+// has missionaries and more cannibals than missionaries; a load boards only
+// where everyone in it stands.
+TEST(Rules, SafeBanksAndLoadsThatCanBoard) {
+    struct Case {
+        Counts bank;
+        bool safe;
+    };
+    const std::vector<Case> banks = {{{0, 0}, true},  {{0, 3}, true},  {{1, 1}, true},
+                                     {{3, 2}, true},  {{2, 2}, true},  {{1, 2}, false},
+                                     {{2, 3}, false}, {{1, 3}, false}, {{3, 0}, true}};
+    for (const Case& test : banks) {
+        EXPECT_EQ(is_safe(Member(test.bank.first, test.bank.second)), test.safe)
+            << "(" << test.bank.first << ", " << test.bank.second << ")";
+    }
+
+    struct Boarding {
+        Counts bank;
+        Counts load;
+        bool boards;
+    };
+    const std::vector<Boarding> boardings = {{{3, 3}, {2, 0}, true},  {{1, 1}, {1, 1}, true},
+                                             {{0, 2}, {0, 2}, true},  {{1, 3}, {2, 0}, false},
+                                             {{3, 1}, {0, 2}, false}, {{0, 0}, {0, 1}, false}};
+    for (const Boarding& test : boardings) {
+        EXPECT_EQ(can_carry(Member(test.bank.first, test.bank.second),
+                            Member(test.load.first, test.load.second)),
+                  test.boards)
+            << "load (" << test.load.first << ", " << test.load.second << ") from ("
+            << test.bank.first << ", " << test.bank.second << ")";
+    }
+}
+
+TEST(Rules, TheBoatCarriesTheFiveLoadsInTheOrderTried) {
+    const Crossing crossing(3, 3, 11);
+    const std::vector<Counts> expected = {{2, 0}, {0, 2}, {1, 1}, {1, 0}, {0, 1}};
+    EXPECT_EQ(as_counts(crossing.get_moves()), expected);
+}

@@ -8,7 +8,7 @@ const http = require("http");
 const path = require("path");
 const { chromium } = require("playwright-core");
 
-const siteFiles = ["index.html", "river-crossing.js"];
+const siteFiles = ["index.html", "river-crossing.js", "river-crossing-rules.js"];
 
 function launch(executablePath) {
     return chromium.launch({
@@ -79,7 +79,9 @@ async function visit(browser, url, options = {}) {
 // exits with `status`, or that has no program at all when `text` is null.
 function stubSite(site, text, status = 0) {
     const folder = fs.mkdtempSync(path.join(require("os").tmpdir(), "river-crossing-stub-"));
-    fs.copyFileSync(path.join(site, "index.html"), path.join(folder, "index.html"));
+    for (const name of ["index.html", "river-crossing-rules.js"]) {
+        fs.copyFileSync(path.join(site, name), path.join(folder, name));
+    }
     if (text !== null) {
         fs.writeFileSync(path.join(folder, "river-crossing.js"),
             `(function () {\n  var text = ${JSON.stringify(text)};\n` +

@@ -76,6 +76,10 @@ function chooser(page) {
     return page.getByLabel("Solution", { exact: true });
 }
 
+async function focusedName(page) {
+    return page.evaluate(() => document.activeElement.getAttribute("aria-label") || document.activeElement.textContent);
+}
+
 async function focusedId(page) {
     return page.evaluate(() => document.activeElement && document.activeElement.id);
 }
@@ -188,6 +192,96 @@ async function boxOf(locator) {
 
 function lineStarting(text, prefix) {
     return text.split("\n").findIndex((line) => line.startsWith(prefix)) + 1;
+}
+
+// ---- Playing the puzzle ------------------------------------------------------
+
+const KIND_NAMES = { m: "missionary", c: "cannibal" };
+
+function playControls(page) {
+    return {
+        add: (side, kind) => page.getByRole("button", { name: `Add a ${KIND_NAMES[kind]} from the ${side} bank to the boat` }),
+        takeOut: (kind) => page.getByRole("button", { name: `Take a ${KIND_NAMES[kind]} out of the boat` }),
+        row: page.getByRole("button", { name: /^Row/ }),
+        undo: page.getByRole("button", { name: "Undo", exact: true }),
+        startOver: page.getByRole("button", { name: "Start over", exact: true }),
+        show: page.getByRole("button", { name: "Show the solutions", exact: true }),
+    };
+}
+
+async function openPlay(page) {
+    await page.getByRole("button", { name: /Try it yourself/ }).click();
+    for (const [what, hidden] of [["the program's output", page.locator("#output")],
+        ["the step-through view", page.getByRole("heading", { name: "Step through a solution" })]]) {
+        expect(!(await hidden.isVisible()), `${what} is in sight in play mode`);
+    }
+}
+
+// Presses a control by a click or, with `byKey`, from the keyboard, and
+// checks that the keyboard focus stays on it.
+async function press(page, control, byKey) {
+    if (byKey) {
+        await control.focus();
+        await page.keyboard.press(byKey);
+        const kept = await control.evaluate((element) => element === document.activeElement);
+        const focused = await focusedName(page);
+        expect(kept || focused === "Show the solutions",
+            `after ${await control.getAttribute("aria-label") || await control.innerText()} the focus moved to ${focused}`);
+    } else {
+        await control.click();
+    }
+}
+
+// What a pupil sees and hears of the game now: the picture, as read from its
+// geometry, the count of crossings, and the polite live regions.
+async function playSnapshot(page) {
+    return {
+        picture: await readPicture(page),
+        count: await page.getByText(/^Crossings made: \d+$/).innerText(),
+    };
+}
+
+async function liveSays(page, words) {
+    const live = await page.locator("[aria-live=polite]").allInnerTexts();
+    expect(live.some((text) => text.includes(words)), `no polite live region says ${JSON.stringify(words)}: ${JSON.stringify(live)}`);
+    expect(await page.getByText(words).first().isVisible(), `${JSON.stringify(words)} is not on screen`);
+}
+
+// Plays a solution the program printed, crossing by crossing, with the
+// controls alone: odd crossings by clicks, even ones from the keyboard.
+async function playSolution(page, solution) {
+    const controls = playControls(page);
+    await press(page, controls.startOver, null);
+    for (let k = 1; k <= solution.crossings; ++k) {
+        const before = solution.states[k - 1];
+        const after = solution.states[k];
+        const from = before.boat;
+        const key = k % 2 === 0 ? (k % 4 === 0 ? "Enter" : " ") : null;
+        for (const kind of ["m", "c"]) {
+            for (let n = before[from][kind] - after[from][kind]; n > 0; --n) {
+                await press(page, controls.add(from, kind), key);
+            }
+        }
+        await press(page, controls.row, key);
+        const shown = await readPicture(page);
+        const where = `playing ${solution.name}, crossing ${k}`;
+        expect(same(shown.left, after.left) && same(shown.right, after.right) && shown.elsewhere === 0 &&
+            shown.boat === after.boat, `${where}: the picture shows ${JSON.stringify(shown)}`);
+        const sentence = expectedSentence(solution.states, k);
+        await liveSays(page, sentence);
+        expect(await page.getByRole("img", { name: sentence, exact: true }).count() === 1,
+            `${where}: the picture's name is not ${JSON.stringify(sentence)}`);
+        expect((await playSnapshot(page)).count === `Crossings made: ${k}`, `${where}: the count is wrong`);
+    }
+}
+
+async function playMoves(page, moves) {
+    const controls = playControls(page);
+    for (const move of moves) {
+        const [what, side, kind] = move.split(" ");
+        const control = what === "add" ? controls.add(side, kind) : what === "out" ? controls.takeOut(side) : controls[what];
+        await press(page, control, null);
+    }
 }
 
 const sweep = readDiagrams(sweepText);
@@ -308,6 +402,87 @@ const checks = {
                 expect(!(await hidden.isVisible()), "a control or the text is printed");
             }
         })],
+    ],
+    play: (browser) => [
+        ["each solution the program printed, played by clicks and keys, to the end",
+            () => withVisit(browser, siteUrl, {}, async (page) => {
+                await openPlay(page);
+                for (const solution of sweep) {
+                    await playSolution(page, solution);
+                    const result = await page.locator("#play-result").innerText();
+                    expect(/^Everyone is across in 11 crossings: as few as the shortest solutions the program found\./.test(result),
+                        `the end says ${JSON.stringify(result)}`);
+                    expect(await focusedId(page) === "to-solutions", "the focus is not on Show the solutions at the end");
+                    expect(!(await page.locator("#output").isVisible()), "the solutions are in sight before they are asked for");
+                }
+                await playControls(page).show.click();
+                await expectState(page, sweep[0], 0);
+            })],
+        ...[
+            ["unsafe on the left", ["add left m", "add left m"], "row",
+                "The boat cannot leave. On the left bank, 1 missionary would be outnumbered by 3 cannibals."],
+            ["unsafe on the right", ["add left c", "add left c", "row", "add right c", "row", "add left m", "add left c"], "row",
+                "The boat cannot leave. On the right bank, 1 missionary would be outnumbered by 2 cannibals."],
+            ["more than two in the boat", ["add left c", "add left m"], "add left c", "The boat carries one or two people."],
+            ["an empty boat", [], "row", "Nobody is in the boat: one or two people must row."],
+            ["boarding from the far bank", [], "add right c",
+                "The boat is at the left bank: only people on the left bank can board."],
+            ["boarding someone who is not on the bank", ["add left c", "add left c", "row"], "add right m",
+                "There is no missionary left on the right bank to board."],
+            ["taking out someone who is not in the boat", ["add left m"], "out c", "There is no cannibal in the boat."],
+        ].map(([name, setup, refused, words]) => [`refused: ${name}`,
+            () => withVisit(browser, siteUrl, {}, async (page) => {
+                await openPlay(page);
+                await playMoves(page, setup);
+                const before = await playSnapshot(page);
+                await playMoves(page, [refused]);
+                await liveSays(page, words);
+                const after = await playSnapshot(page);
+                expect(same(before, after), `the state changed: ${JSON.stringify(before)} became ${JSON.stringify(after)}`);
+            })]),
+        ["Undo steps back, boat and all, and Start over begins again",
+            () => withVisit(browser, siteUrl, {}, async (page) => {
+                await openPlay(page);
+                const start = await playSnapshot(page);
+                await playMoves(page, ["add left c"]);
+                const oneAboard = await playSnapshot(page);
+                await playMoves(page, ["add left c"]);
+                const twoAboard = await playSnapshot(page);
+                expect(twoAboard.picture.elsewhere === 2 && twoAboard.picture.left.c === 1, "two cannibals are not drawn in the boat");
+                await playMoves(page, ["row"]);
+                expect((await playSnapshot(page)).picture.boat === "right", "the boat did not cross");
+                for (const expected of [twoAboard, oneAboard, start, start]) {
+                    await playMoves(page, ["undo"]);
+                    const now = await playSnapshot(page);
+                    expect(same(now, expected), `Undo gave ${JSON.stringify(now)}, not ${JSON.stringify(expected)}`);
+                }
+                await liveSays(page, "There is nothing to undo.");
+                await playMoves(page, ["add left c", "add left c", "row", "add right c", "row", "add left m"]);
+                await playMoves(page, ["startOver"]);
+                expect(same(await playSnapshot(page), start), "Start over does not give the start");
+                await liveSays(page, "Start: everyone is on the left bank with the boat. Left bank: 3 missionaries, 3 cannibals. Right bank: nobody.");
+            })],
+        ["every control of the game is reached by the Tab key", () => withVisit(browser, siteUrl, {}, async (page) => {
+            await openPlay(page);
+            const names = await page.locator("#play button").evaluateAll((controls) =>
+                controls.map((control) => control.getAttribute("aria-label") || control.textContent));
+            const reached = new Set();
+            for (let i = 0; i < 40; ++i) {
+                await page.keyboard.press("Tab");
+                reached.add(await focusedName(page));
+            }
+            const missed = names.filter((name) => !reached.has(name));
+            expect(missed.length === 0, `the Tab key never reaches ${JSON.stringify(missed)}`);
+        })],
+        ...[[1280, 900], [360, 800]].map(([width, height]) => [`axe-core in play mode at ${width} px`,
+            () => withVisit(browser, siteUrl, { viewport: { width, height } }, async (page) => {
+                await openPlay(page);
+                await expectNoViolations(page, `${width} px, play, the start`);
+                await playMoves(page, ["add left m", "add left m", "row"]);
+                await expectNoViolations(page, `${width} px, play, two aboard and refused`);
+                const overflow = await page.evaluate(() => document.documentElement.scrollWidth);
+                expect(overflow <= width, `the page is ${overflow} px wide in play mode`);
+            })]),
     ],
     axe: (browser) => [[1280, 900], [360, 800]].map(([width, height]) => [
         `axe-core at ${width} px, at the start and in the middle`,
