@@ -8,7 +8,7 @@
 #
 # cmake -DPAGE=<river-crossing.6> -DCHANGELOG=<debian/changelog>
 #       [-DTEMPLATE=<river-crossing.6.in> -DRELEASE=<release.cmake>]
-#       [-DPROGRAM=<river-crossing>] [-DMAN=<man>] -P manual_page.cmake
+#       [-DPROGRAM=<command, its words joined by |>] [-DMAN=<man>] -P manual_page.cmake
 
 set(months JanFebMarAprMayJunJulAugSepOctNovDec)
 
@@ -69,7 +69,8 @@ endif()
 # The example of the first diagram is the program's own first lines, with
 # "\&" for each empty line and without the spaces that end some lines.
 if(PROGRAM)
-    execute_process(COMMAND ${PROGRAM} INPUT_FILE /dev/null OUTPUT_VARIABLE sweep RESULT_VARIABLE status)
+    string(REPLACE "|" ";" program "${PROGRAM}")
+    execute_process(COMMAND ${program} INPUT_FILE /dev/null OUTPUT_VARIABLE sweep RESULT_VARIABLE status)
     file(READ ${PAGE} page)
     set(opening "The first diagram begins:\n.PP\n.RS\n.EX\n")
     string(FIND "${page}" "${opening}" at)
