@@ -38,3 +38,8 @@ man_renders() {
         return 1
     fi
 }
+
+# The README's commands are run as it writes them, and must stand in it so.
+readme_says() {
+    grep -qxF "$1" README.md || { echo "the README does not say: $1"; return 1; }
+}

@@ -18,21 +18,29 @@ protected:
         ASSERT_TRUE(GetFileVersionInfoA(path.c_str(), 0, size, data.data()));
     }
 
-    std::string text(const std::string& name) {
+    // The value at `key` and its length as the resource gives it, or null.
+    const void* value_at(const std::string& key, UINT& length) {
         void* value = nullptr;
+        length = 0;
+        if (VerQueryValueA(data.data(), key.c_str(), &value, &length) == 0) {
+            return nullptr;
+        }
+        return value;
+    }
+
+    std::string text(const std::string& name) {
         UINT length = 0;
-        const std::string key = "\\StringFileInfo\\040904B0\\" + name;
-        if (VerQueryValueA(data.data(), key.c_str(), &value, &length) == 0 || length == 0) {
+        const void* value = value_at("\\StringFileInfo\\040904B0\\" + name, length);
+        if (value == nullptr || length == 0) {
             return "(" + name + " missing)";
         }
         return static_cast<const char*>(value);
     }
 
     const VS_FIXEDFILEINFO* fixed() {
-        void* value = nullptr;
         UINT length = 0;
-        if (VerQueryValueA(data.data(), "\\", &value, &length) == 0 ||
-            length < sizeof(VS_FIXEDFILEINFO)) {
+        const void* value = value_at("\\", length);
+        if (value == nullptr || length < sizeof(VS_FIXEDFILEINFO)) {
             return nullptr;
         }
         return static_cast<const VS_FIXEDFILEINFO*>(value);
@@ -50,6 +58,20 @@ TEST_F(VersionResource, NamesTheProductItsVersionAndItsCopyright) {
     EXPECT_EQ(text("FileVersion"), RIVER_CROSSING_VERSION);
     EXPECT_EQ(text("LegalCopyright"), RIVER_CROSSING_COPYRIGHT);
     EXPECT_EQ(text("OriginalFilename"), "river-crossing.exe");
+    EXPECT_EQ(text("InternalName"), "river-crossing");
+    EXPECT_EQ(text("FileDescription"), RIVER_CROSSING_DESCRIPTION);
+}
+
+// Windows looks the strings up by the language and code page the resource
+// declares: US English in UTF-16, the block the strings above were read from.
+TEST_F(VersionResource, DeclaresTheLanguageAndCodePageOfItsStrings) {
+    UINT length = 0;
+    const void* value = value_at("\\VarFileInfo\\Translation", length);
+    ASSERT_NE(value, nullptr);
+    ASSERT_EQ(length, 2 * sizeof(WORD));
+    const WORD* translation = static_cast<const WORD*>(value);
+    EXPECT_EQ(translation[0], 0x409);
+    EXPECT_EQ(translation[1], 1200);
 }
 
 TEST_F(VersionResource, CarriesTheVersionAsNumbers) {
@@ -65,4 +87,5 @@ TEST_F(VersionResource, CarriesTheVersionAsNumbers) {
         EXPECT_EQ(LOWORD(version), 0);
     }
     EXPECT_EQ(info->dwFileType, static_cast<DWORD>(VFT_APP));
+    EXPECT_EQ(info->dwFileOS, static_cast<DWORD>(VOS_NT_WINDOWS32));
 }
