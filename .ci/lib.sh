@@ -43,3 +43,21 @@ man_renders() {
 readme_says() {
     grep -qxF "$1" README.md || { echo "the README does not say: $1"; return 1; }
 }
+
+# Configures a preset into $scratch/<folder> with a program or a folder
+# hidden, in a private mount namespace that hides that one tool from
+# configure and nothing else; what configure said is kept in
+# $scratch/<folder>.out.
+hidden_configure() {
+    local tool=$1 preset=$2 folder=$3 empty=$scratch/not-a-program
+    shift 3
+    : >"$empty"
+    unshare -m sh -c 'if [ -d "$2" ]; then mount -t tmpfs none "$2"; else mount --bind "$1" "$2"; fi &&
+        shift 2 && exec "$@"' sh "$empty" "$tool" \
+        cmake --preset "$preset" -B "$scratch/$folder" "$@" >"$scratch/$folder.out" 2>&1
+}
+# Configure stopped, saying to install `package`.
+names_package() {
+    grep -A3 "CMake Error" "$scratch/$1.out"
+    tr -s ' \n' '  ' <"$scratch/$1.out" | grep -q "apt-get install $2"
+}
