@@ -27,10 +27,11 @@ layout)
     echo "one folder with the program the tests ran, LICENSE.txt and README.txt"
     ;;
 program)
-    "$objdump" -p "$exe" >"$scratch/pe"
+    # objdump writes the link time in the local time zone.
+    TZ=UTC0 "$objdump" -p "$exe" >"$scratch/pe"
     grep -E '^Magic.*PE32\+' "$scratch/pe" || fail "not a 64-bit program"
     grep -E '^Subsystem.*Windows CUI' "$scratch/pe" || fail "not a console program"
-    grep -E '^Time/Date.*1970' "$scratch/pe" || fail "the program carries a link time"
+    grep -E '^Time/Date\s+Thu Jan  1 00:00:00 1970$' "$scratch/pe" || fail "the program carries a link time"
     "$objdump" -t "$exe" | grep -qx 'no symbols' || fail "the program is not stripped"
     grep 'DLL Name' "$scratch/pe"
     if grep -iE 'DLL Name: (libstdc\+\+|libgcc|libwinpthread)' "$scratch/pe"; then
