@@ -1,13 +1,13 @@
 # Builds for the web with Debian's Emscripten (package emscripten) and runs
 # what it builds, tests included, under Node.js, which Emscripten brings.
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/missing_tool.cmake)
 find_file(RIVER_CROSSING_EMSCRIPTEN_TOOLCHAIN Emscripten.cmake
           PATHS /usr/share/emscripten/cmake/Modules/Platform NO_DEFAULT_PATH)
 if(NOT RIVER_CROSSING_EMSCRIPTEN_TOOLCHAIN)
-    message(FATAL_ERROR "The web build needs Emscripten, which was not found "
-                        "(Debian: sudo apt-get install emscripten)")
+    river_crossing_missing(NEED "The web build needs Emscripten" PACKAGE emscripten)
 endif()
-set(RIVER_CROSSING_EMULATOR_MISSING
-    "Node.js (node) was not found (Debian: sudo apt-get install nodejs)")
+set(RIVER_CROSSING_EMULATOR_NEED "Node.js (node)")
+set(RIVER_CROSSING_EMULATOR_PACKAGE nodejs)
 include(${RIVER_CROSSING_EMSCRIPTEN_TOOLCHAIN})
 
 # Each program is one JavaScript file with its WebAssembly inside, which a

@@ -4,12 +4,11 @@
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/missing_tool.cmake)
 set(mingw x86_64-w64-mingw32)
-find_program(RIVER_CROSSING_MINGW_CXX ${mingw}-g++-posix)
-if(NOT RIVER_CROSSING_MINGW_CXX)
-    message(FATAL_ERROR "The Windows build needs the MinGW-w64 cross compiler ${mingw}-g++-posix, "
-                        "which was not found (Debian: sudo apt-get install g++-mingw-w64-x86-64-posix)")
-endif()
+river_crossing_find_program(RIVER_CROSSING_MINGW_CXX NAMES ${mingw}-g++-posix
+    NEED "The Windows build needs the MinGW-w64 cross compiler ${mingw}-g++-posix"
+    PACKAGE g++-mingw-w64-x86-64-posix)
 set(CMAKE_C_COMPILER ${mingw}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${RIVER_CROSSING_MINGW_CXX})
 set(CMAKE_RC_COMPILER ${mingw}-windres)
@@ -27,8 +26,8 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -s -Wl,--no-insert-timestamp")
 # Wine keeps its prefix in the build folder, and prints nothing of its own
 # (no debug channels, no offer to install Mono or Gecko). Only the tests need
 # it; without it, configuring them stops and says so.
-set(RIVER_CROSSING_EMULATOR_MISSING
-    "Wine (wine) was not found (Debian: sudo apt-get install wine64 wine)")
+set(RIVER_CROSSING_EMULATOR_NEED "Wine (wine)")
+set(RIVER_CROSSING_EMULATOR_PACKAGE "wine64 wine")
 find_program(RIVER_CROSSING_WINE wine)
 if(RIVER_CROSSING_WINE)
     set(RIVER_CROSSING_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine)
