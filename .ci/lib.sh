@@ -61,3 +61,9 @@ names_package() {
     grep -A3 "CMake Error" "$scratch/$1.out"
     tr -s ' \n' '  ' <"$scratch/$1.out" | grep -q "apt-get install $2"
 }
+
+# The files a binary package installs, one a line as dpkg-deb names them
+# (./usr/...), its folders left out.
+deb_files() {
+    dpkg-deb --contents "$1" | awk '{ print $NF }' | grep -v '/$'
+}
