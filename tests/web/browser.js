@@ -8,7 +8,10 @@ const http = require("http");
 const path = require("path");
 const { chromium } = require("playwright-core");
 
-const siteFiles = ["index.html", "river-crossing.js", "river-crossing-rules.js"];
+// Every file of the site folder: the page, its stylesheet and scripts, the
+// program and the game's rules.
+const siteFiles = ["index.html", "page.css", "reader.js", "scene.js", "differences.js", "lesson.js", "game.js",
+    "start.js", "river-crossing.js", "river-crossing-rules.js"];
 
 function launch(executablePath) {
     return chromium.launch({
@@ -21,7 +24,7 @@ function launch(executablePath) {
 // Serves the site's files at their own paths, as any static web server
 // would, and answers 404 for every other path.
 function serve(site) {
-    const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript" };
+    const types = { ".html": "text/html; charset=utf-8", ".css": "text/css; charset=utf-8", ".js": "text/javascript" };
     const server = http.createServer((request, response) => {
         const name = new URL(request.url, "http://localhost").pathname.slice(1) || "index.html";
         const file = path.join(site, name);
@@ -79,7 +82,7 @@ async function visit(browser, url, options = {}) {
 // exits with `status`, or that has no program at all when `text` is null.
 function stubSite(site, text, status = 0) {
     const folder = fs.mkdtempSync(path.join(require("os").tmpdir(), "river-crossing-stub-"));
-    for (const name of ["index.html", "river-crossing-rules.js"]) {
+    for (const name of siteFiles.filter((file) => file !== "river-crossing.js")) {
         fs.copyFileSync(path.join(site, name), path.join(folder, name));
     }
     if (text !== null) {

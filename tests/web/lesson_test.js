@@ -175,10 +175,13 @@ async function withStub(browser, text, status, body) {
     }
 }
 
-// Every rule axe-core holds a page to, at one state of the view.
+// Every rule axe-core holds a page to, at one state of the view. axe-core
+// fetches the page's stylesheet anew for its experimental rules, which a run
+// leaves out, and a page opened from disk may fetch nothing: that fetch is
+// turned off, and the rules run and their results are the same.
 async function expectNoViolations(page, where) {
     await page.addScriptTag({ path: require.resolve("axe-core/axe.min.js") });
-    const found = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
+    const found = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"], preload: false }));
     const violations = found.violations.map((rule) =>
         `${rule.id} (${rule.impact}): ${rule.nodes.map((node) => node.target.join(" ")).join(", ")}`);
     expect(violations.length === 0, `${where}: axe-core found\n    ${violations.join("\n    ")}`);

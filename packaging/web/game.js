@@ -1,0 +1,165 @@
+// The game: the pupil plays the puzzle by the search's own rules, the ones
+// compiled from the program's C++ into river-crossing-rules.js, and every
+// state of play is drawn by the same scene as the solutions.
+"use strict";
+
+const river_game = (() => {
+  const element = (id) => document.getElementById(id);
+  const { NOBODY, people, crossing_words, depict } = river_scene;
+  const KINDS = { m: ["missionary", "missionaries"], c: ["cannibal", "cannibals"] };
+
+  // What start() is given: the reader's solutions, to begin from and to
+  // compare with, and the rules module.
+  let read = null;
+  let rules = null;
+  // Every state of play so far, the current one last, so that Undo is a pop.
+  let history = [];
+
+  const plus = (a, b, sign) => ({ m: a.m + sign * b.m, c: a.c + sign * b.c });
+  const one_of = (kind) => (kind === "m" ? { m: 1, c: 0 } : { m: 0, c: 1 });
+  const other_side = (side) => (side === "left" ? "right" : "left");
+  const now = () => history[history.length - 1];
+
+  // The rules ask about a whole bank, so those in the boat count with the
+  // bank they boarded at until the boat leaves.
+  const boat_bank = (state) => plus(state[state.boat], state.aboard, 1);
+  const is_load = (boat) => rules._river_crossing_is_load(boat.m, boat.c) === 1;
+  const can_carry = (bank, boat) => rules._river_crossing_can_carry(bank.m, bank.c, boat.m, boat.c) === 1;
+  const is_safe = (bank) => rules._river_crossing_is_safe(bank.m, bank.c) === 1;
+
+  const outnumbered = (side, bank) =>
+    `On the ${side} bank, ${people(bank.m, "missionary", "missionaries")} would be outnumbered by ` +
+    `${people(bank.c, "cannibal", "cannibals")}.`;
+
+  const show = (said, refused) => {
+    const state = now();
+    element("play-sentence").className = refused ? "problem" : "";
+    const view = depict(read.totals, { ...state, said });
+    element("play-picture").innerHTML = view.svg;
+    element("play-picture").setAttribute("aria-label", view.sentence);
+    element("play-sentence").textContent = view.sentence;
+    element("play-count").textContent = `Crossings made: ${state.crossings}`;
+    element("row").textContent = `Row the boat to the ${other_side(state.boat)} bank`;
+    element("play-end").hidden = state.left.m + state.left.c + state.aboard.m + state.aboard.c > 0;
+  };
+
+  const move_to = (next) => {
+    history.push(next);
+    show(next.said);
+  };
+
+  // A refused step leaves the state as it was and says why.
+  const refuse = (why) => show(why, true);
+
+  const board = (side, kind) => {
+    const state = now();
+    if (side !== state.boat) {
+      return refuse(`The boat is at the ${state.boat} bank: only people on the ${state.boat} bank can board.`);
+    }
+    const boat = plus(state.aboard, one_of(kind), 1);
+    if (!is_load(boat)) {
+      return refuse("The boat carries one or two people.");
+    }
+    if (!can_carry(boat_bank(state), boat)) {
+      return refuse(`There is no ${KINDS[kind][0]} left on the ${side} bank to board.`);
+    }
+    move_to({ ...state, aboard: boat, rowed: NOBODY, said: `A ${KINDS[kind][0]} boards the boat.`,
+              [side]: plus(state[side], one_of(kind), -1) });
+  };
+
+  const leave = (kind) => {
+    const state = now();
+    if (state.aboard[kind] === 0) {
+      return refuse(`There is no ${KINDS[kind][0]} in the boat.`);
+    }
+    move_to({ ...state, aboard: plus(state.aboard, one_of(kind), -1), rowed: NOBODY,
+              said: `A ${KINDS[kind][0]} gets out of the boat.`,
+              [state.boat]: plus(state[state.boat], one_of(kind), 1) });
+  };
+
+  const finish = (crossings) => {
+    const shortest = Math.min(...read.solutions.map((solution) => solution.states.length - 1));
+    const compared = crossings === shortest ? "as few as the shortest solutions the program found"
+      : `${crossings - shortest} more than the shortest solutions the program found, which take ${shortest}`;
+    element("play-result").textContent = `Everyone is across in ${crossings} crossings: ${compared}. ` +
+      "Show the solutions to compare your way with the program's.";
+    element("play-end").hidden = false;
+    element("to-solutions").focus();
+  };
+
+  const row = () => {
+    const state = now();
+    const boat = state.aboard;
+    if (boat.m + boat.c === 0) {
+      return refuse("Nobody is in the boat: one or two people must row.");
+    }
+    if (!is_load(boat) || !can_carry(boat_bank(state), boat)) {
+      return refuse("The boat carries one or two people.");
+    }
+    const to = other_side(state.boat);
+    const next = { boat: to, aboard: NOBODY, rowed: boat, crossings: state.crossings + 1,
+                   [state.boat]: state[state.boat], [to]: plus(state[to], boat, 1) };
+    const broken = ["left", "right"].filter((side) => !is_safe(next[side])).map((side) => outnumbered(side, next[side]));
+    if (broken.length > 0) {
+      return refuse(`The boat cannot leave. ${broken.join(" ")}`);
+    }
+    const across = next.left.m + next.left.c === 0;
+    next.said = crossing_words(next.crossings, boat, to) + (across ? river_scene.ACROSS : "");
+    move_to(next);
+    if (across) {
+      finish(next.crossings);
+    }
+  };
+
+  const begin = () => {
+    const start = read.solutions[0].states[0];
+    history = [{ left: start.left, right: start.right, boat: "left", aboard: NOBODY, rowed: NOBODY,
+                 crossings: 0, said: river_scene.START }];
+    show(now().said);
+  };
+
+  // Play and the solutions take turns, so that the solutions stay out of
+  // sight until the pupil asks for them.
+  const set_mode = (playing) => {
+    document.body.classList.toggle("playing", playing);
+    element("play").hidden = !playing;
+    element("solutions").hidden = playing;
+    element("to-play-line").hidden = playing;
+    element(playing ? "play-heading" : "lesson-heading").scrollIntoView();
+  };
+
+  // Makes the game ready to play from the reader's first start, by the rules
+  // module's functions, and offers it.
+  const start = (what_was_read, rules_module) => {
+    read = what_was_read;
+    rules = rules_module;
+    for (const button of document.querySelectorAll("[data-board]")) {
+      const [side, kind] = button.getAttribute("data-board").split(" ");
+      button.addEventListener("click", () => board(side, kind));
+    }
+    for (const button of document.querySelectorAll("[data-leave]")) {
+      button.addEventListener("click", () => leave(button.getAttribute("data-leave")));
+    }
+    element("row").addEventListener("click", row);
+    element("undo").addEventListener("click", () => {
+      if (history.length === 1) {
+        return refuse("There is nothing to undo.");
+      }
+      history.pop();
+      show("Your last step is undone.");
+    });
+    element("start-over").addEventListener("click", begin);
+    element("to-play").addEventListener("click", () => {
+      set_mode(true);
+      element("play-heading").focus();
+    });
+    element("to-solutions").addEventListener("click", () => {
+      set_mode(false);
+      element("lesson-heading").focus();
+    });
+    begin();
+    element("to-play-line").hidden = false;
+  };
+
+  return { start };
+})();

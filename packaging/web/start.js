@@ -1,0 +1,70 @@
+// Start-up: the status line, the program run through Emscripten's Module
+// object, and what the page says when a file it needs is missing. One flow:
+// the program runs and exits; its output is shown as printed and read
+// strictly into states; the step-through view and the game show them.
+"use strict";
+
+const river_page = (() => {
+  const element = (id) => document.getElementById(id);
+  const status_line = element("status");
+  status_line.textContent = "The program is running\u2026";
+
+  const report = (message) => {
+    status_line.textContent = message;
+    status_line.className = "problem";
+  };
+
+  const rules_missing = () => {
+    element("to-play-line").hidden = false;
+    element("to-play-line").textContent = "The game's rules, river-crossing-rules.js, could not be loaded, so " +
+      "the puzzle cannot be played here. Keep it in the same folder as this page.";
+  };
+
+  const program_missing = () =>
+    report("The program, river-crossing.js, could not be loaded. Keep it in the same folder as this page.");
+
+  // The game waits for its rules module, which Emscripten hands over once its
+  // WebAssembly is ready; the solutions are shown meanwhile.
+  const start = (read) => {
+    river_lesson.start(read);
+    if (typeof river_crossing_rules !== "function") {
+      rules_missing();
+      return;
+    }
+    river_crossing_rules().then((rules) => river_game.start(read, rules));
+  };
+
+  // The program's standard output goes, byte for byte, into the output block.
+  // Its closing read, which waits for a number on a console, meets end of
+  // input here, so the program ends as soon as it has drawn every solution.
+  const printed = [];
+  const module = {
+    stdin: () => null,
+    stdout: (code) => printed.push(String.fromCharCode(code)),
+    onExit: (exit_status) => {
+      const text = printed.join("");
+      element("output").textContent = text;
+      if (exit_status !== 0) {
+        report(`The program has finished with exit status ${exit_status}` +
+               ", which means something went wrong; its output is shown below as it was printed.");
+        return;
+      }
+      try {
+        start(river_reader.read_output(text));
+        status_line.textContent = "The program has finished.";
+      } catch (error) {
+        if (!(error instanceof river_reader.Unreadable)) {
+          throw error;
+        }
+        report(`${error.message} Its output is shown below as it was printed.`);
+      }
+    },
+  };
+
+  return { module, program_missing };
+})();
+
+// Emscripten's river-crossing.js reads its settings from a global named
+// Module and declares it again with var, so it must be a var here, not a
+// const in a namespace: the one global the page has besides its namespaces.
+var Module = river_page.module;
