@@ -116,10 +116,13 @@ const river_reader = (() => {
       take("", "an empty line was expected");
       return state;
     };
-    if (lines.pop() !== "" || lines.length === 0) {
-      at = Math.max(lines.length - 1, 0);
+    // Every line ends in a newline, so the text ends with one: a last line
+    // without it is named, as is empty output.
+    if (lines[lines.length - 1] !== "" || lines.length === 1) {
+      at = lines.length - 1;
       fail("the output must be whole lines, and at least one solution");
     }
+    lines.pop();
     while (at < lines.length) {
       const header = take(/^\((\d{2,})\) tamam harekathay momken : (\d+)$/,
                           "a header such as \"(01) tamam harekathay momken : 11\" was expected");

@@ -1,0 +1,60 @@
+// What the unit tests of the page's pure scripts share: those scripts loaded
+// as the page loads them, classic scripts one after another in one global
+// scope, here a vm context with no document in it; and the program's output
+// as the expected-sweep program writes it.
+//
+// RIVER_CROSSING_EXPECTED_SWEEP names that program: a native one, or the
+// web build's JavaScript, which runs under this same Node.
+"use strict";
+
+const childProcess = require("child_process");
+const fs = require("fs");
+const path = require("path");
+const vm = require("vm");
+
+const pageFolder = path.join(__dirname, "..", "..", "packaging", "web");
+
+// The scripts index.html loads from the page's own folder, in its order: the
+// programs Emscripten builds are not there.
+function pageScripts() {
+    const html = fs.readFileSync(path.join(pageFolder, "index.html.in"), "utf8");
+    return [...html.matchAll(/<script src="([^"]+)"/g)].map((match) => match[1])
+        .filter((name) => fs.existsSync(path.join(pageFolder, name)));
+}
+
+function scriptSource(name) {
+    return fs.readFileSync(path.join(pageFolder, name), "utf8");
+}
+
+// Runs the named scripts, in order, in a new context holding only `globals`,
+// and returns the context and a way to read a top-level name from it.
+function runScripts(names, globals = {}) {
+    const context = vm.createContext({ ...globals });
+    for (const name of names) {
+        vm.runInContext(scriptSource(name), context, { filename: path.join(pageFolder, name) });
+    }
+    return { context, get: (name) => vm.runInContext(`typeof ${name} === "undefined" ? undefined : ${name}`, context) };
+}
+
+// The pure parts of the page: the reader, the scene and the differences.
+function loadPage() {
+    const { get } = runScripts(["reader.js", "scene.js", "differences.js"]);
+    return { reader: get("river_reader"), scene: get("river_scene"), differences: get("river_differences") };
+}
+
+// A value made in the page's context, as plain data of this one, so that
+// assert's deep comparisons, which compare prototypes, can compare it.
+function plain(value) {
+    return JSON.parse(JSON.stringify(value));
+}
+
+function expectedOutput(...args) {
+    const program = process.env.RIVER_CROSSING_EXPECTED_SWEEP;
+    if (!program) {
+        throw new Error("RIVER_CROSSING_EXPECTED_SWEEP must name the expected-sweep program");
+    }
+    const [command, words] = program.endsWith(".js") ? [process.execPath, [program, ...args]] : [program, args];
+    return childProcess.execFileSync(command, words, { encoding: "latin1" });
+}
+
+module.exports = { pageScripts, scriptSource, runScripts, loadPage, plain, expectedOutput };
