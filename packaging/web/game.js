@@ -118,18 +118,8 @@ const river_game = (() => {
     show(now().said);
   };
 
-  // Play and the solutions take turns, so that the solutions stay out of
-  // sight until the pupil asks for them.
-  const set_mode = (playing) => {
-    document.body.classList.toggle("playing", playing);
-    element("play").hidden = !playing;
-    element("solutions").hidden = playing;
-    element("to-play-line").hidden = playing;
-    element(playing ? "play-heading" : "lesson-heading").scrollIntoView();
-  };
-
   // Makes the game ready to play from the reader's first start, by the rules
-  // module's functions, and offers it.
+  // module's functions, and shows it: the page opens on the puzzle.
   const start = (what_was_read, rules_module) => {
     read = what_was_read;
     rules = rules_module;
@@ -149,16 +139,8 @@ const river_game = (() => {
       show("Your last step is undone.");
     });
     element("start-over").addEventListener("click", begin);
-    element("to-play").addEventListener("click", () => {
-      set_mode(true);
-      element("play-heading").focus();
-    });
-    element("to-solutions").addEventListener("click", () => {
-      set_mode(false);
-      element("lesson-heading").focus();
-    });
     begin();
-    element("to-play-line").hidden = false;
+    element("play").hidden = false;
   };
 
   return { start };

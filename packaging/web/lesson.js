@@ -48,7 +48,43 @@ const river_lesson = (() => {
     show();
   };
 
-  // Offers every solution of what the reader read, and shows the first.
+  // The solutions stay out of sight until they are asked for, so that a
+  // pupil meets the puzzle before its answer.
+  const set_open = (open) => {
+    element("solutions").hidden = !open;
+    element("to-solutions").setAttribute("aria-expanded", String(open));
+    element("to-solutions").textContent = open ? "Hide the solutions" : "Show the solutions";
+  };
+
+  const open_at = (target) => {
+    set_open(true);
+    if (target === element("solutions") || element("lesson").contains(target)) {
+      element("lesson-heading").focus();
+    }
+    target.scrollIntoView();
+  };
+
+  // A link to a part of the solutions, such as index.html#solutions, opens
+  // them there: the browser cannot scroll to what is hidden on its own. The
+  // start-up follows the link once the page above the solutions is drawn.
+  const follow_fragment = () => {
+    const target = location.hash.length > 1 && document.getElementById(decodeURIComponent(location.hash.slice(1)));
+    if (target && element("solutions").contains(target)) {
+      open_at(target);
+    }
+  };
+
+  const on_key = (event) => {
+    const steps = { ArrowLeft: shown.k - 1, ArrowRight: shown.k + 1, Home: 0, End: Infinity };
+    if (event.target.tagName === "SELECT" || !(event.key in steps) || event.altKey || event.ctrlKey || event.metaKey) {
+      return;
+    }
+    event.preventDefault();
+    go_to(steps[event.key]);
+  };
+
+  // Offers every solution of what the reader read, and makes the first one
+  // the one shown when the solutions are opened.
   const start = (what_was_read) => {
     read = what_was_read;
     read.solutions.forEach((solution, i) => {
@@ -59,17 +95,19 @@ const river_lesson = (() => {
     element("solution").addEventListener("change", (event) => choose(Number(event.target.value)));
     element("previous").addEventListener("click", () => go_to(shown.k - 1));
     element("next").addEventListener("click", () => go_to(shown.k + 1));
-    element("lesson").addEventListener("keydown", (event) => {
-      const steps = { ArrowLeft: shown.k - 1, ArrowRight: shown.k + 1, Home: 0, End: Infinity };
-      if (event.target.tagName === "SELECT" || !(event.key in steps) || event.altKey || event.ctrlKey || event.metaKey) {
-        return;
+    element("lesson").addEventListener("keydown", on_key);
+    element("to-solutions").addEventListener("click", () => {
+      if (element("solutions").hidden) {
+        open_at(element("solutions"));
+      } else {
+        set_open(false);
       }
-      event.preventDefault();
-      go_to(steps[event.key]);
     });
+    window.addEventListener("hashchange", follow_fragment);
     element("lesson").hidden = false;
+    element("solutions-line").hidden = false;
     choose(0);
   };
 
-  return { start };
+  return { start, follow_fragment };
 })();

@@ -7,31 +7,40 @@
 const river_page = (() => {
   const element = (id) => document.getElementById(id);
   const status_line = element("status");
-  status_line.textContent = "The program is running\u2026";
+  status_line.textContent = "The program is running: the puzzle is nearly ready\u2026";
 
   const report = (message) => {
     status_line.textContent = message;
     status_line.className = "problem";
   };
 
-  const rules_missing = () => {
-    element("to-play-line").hidden = false;
-    element("to-play-line").textContent = "The game's rules, river-crossing-rules.js, could not be loaded, so " +
-      "the puzzle cannot be played here. Keep it in the same folder as this page.";
-  };
+  const rules_missing = () => report("The game's rules, river-crossing-rules.js, could not be loaded, so the " +
+    "puzzle cannot be played here; the solutions can still be shown. Keep it in the same folder as this page.");
 
   const program_missing = () =>
     report("The program, river-crossing.js, could not be loaded. Keep it in the same folder as this page.");
 
   // The game waits for its rules module, which Emscripten hands over once its
-  // WebAssembly is ready; the solutions are shown meanwhile.
+  // WebAssembly is ready; the status line says the page is not ready until
+  // then, and once it is, steps out of the way, since the puzzle itself says
+  // what to do.
   const start = (read) => {
     river_lesson.start(read);
     if (typeof river_crossing_rules !== "function") {
       rules_missing();
+      river_lesson.follow_fragment();
       return;
     }
-    river_crossing_rules().then((rules) => river_game.start(read, rules));
+    river_crossing_rules().then((rules) => {
+      river_game.start(read, rules);
+      status_line.textContent = "";
+      river_lesson.follow_fragment();
+    });
+  };
+
+  // Output the page could not use is shown as printed, straight away.
+  const show_as_printed = () => {
+    element("solutions").hidden = false;
   };
 
   // The program's standard output goes, byte for byte, into the output block.
@@ -47,16 +56,17 @@ const river_page = (() => {
       if (exit_status !== 0) {
         report(`The program has finished with exit status ${exit_status}` +
                ", which means something went wrong; its output is shown below as it was printed.");
+        show_as_printed();
         return;
       }
       try {
         start(river_reader.read_output(text));
-        status_line.textContent = "The program has finished.";
       } catch (error) {
         if (!(error instanceof river_reader.Unreadable)) {
           throw error;
         }
         report(`${error.message} Its output is shown below as it was printed.`);
+        show_as_printed();
       }
     },
   };

@@ -13,11 +13,15 @@ const { readDiagrams, expectedSentence } = require("./diagrams");
 const [which, chromium, site, expectedProgram] = process.argv.slice(2);
 const sweepText = childProcess.execFileSync(process.execPath, [expectedProgram], { encoding: "latin1" });
 const siteUrl = `file://${site}/index.html`;
+// The page opens on the puzzle; a link with this fragment opens it on the
+// solutions, as a teacher would send it.
+const solutionsUrl = `${siteUrl}#solutions`;
 
-// What the picture shows, read from where things are drawn: each figure's
-// letter left or right of the river, the boat's side of the river's middle.
-function readPicture(page) {
-    return page.getByRole("img").evaluate((picture) => {
+// What a picture shows, the step-through's or the game's, read from where
+// things are drawn: each figure's letter left or right of the river, the
+// boat's side of the river's middle.
+function readPicture(page, which = "#picture") {
+    return page.locator(which).and(page.getByRole("img")).evaluate((picture) => {
         const river = picture.querySelector(".river").getBoundingClientRect();
         const boat = picture.querySelector(".boat").getBoundingClientRect();
         const shown = { left: { m: 0, c: 0 }, right: { m: 0, c: 0 }, elsewhere: 0, shapes: {} };
@@ -57,7 +61,7 @@ async function expectState(page, solution, k) {
     const sentence = expectedSentence(solution.states, k);
     const live = await page.locator("[aria-live=polite]").allInnerTexts();
     expect(live.includes(sentence), `${where}: no polite live region says ${JSON.stringify(sentence)}: ${JSON.stringify(live)}`);
-    expect(await page.getByRole("img", { name: sentence, exact: true }).count() === 1,
+    expect(await page.locator("#picture").and(page.getByRole("img", { name: sentence, exact: true })).count() === 1,
         `${where}: the picture's name is not the sentence ${JSON.stringify(sentence)}`);
     const position = `Crossing ${k} of ${solution.crossings}`;
     expect(await page.getByText(position, { exact: true }).isVisible(), `${where}: "${position}" is not shown`);
@@ -166,10 +170,10 @@ async function withVisit(browser, url, options, body) {
     }
 }
 
-async function withStub(browser, text, status, body) {
+async function withStub(browser, text, status, body, fragment = "") {
     const stub = stubSite(site, text, status);
     try {
-        await withVisit(browser, stub.url, {}, body);
+        await withVisit(browser, stub.url + fragment, {}, body);
     } finally {
         stub.remove();
     }
@@ -212,12 +216,20 @@ function playControls(page) {
     };
 }
 
+// The page opens on the puzzle, with the solutions out of sight.
 async function openPlay(page) {
-    await page.getByRole("button", { name: /Try it yourself/ }).click();
+    expect(await page.getByRole("heading", { name: "Try it yourself" }).isVisible(), "the puzzle is not in sight");
     for (const [what, hidden] of [["the program's output", page.locator("#output")],
         ["the step-through view", page.getByRole("heading", { name: "Step through a solution" })]]) {
         expect(!(await hidden.isVisible()), `${what} is in sight in play mode`);
     }
+}
+
+// Whether the top of `locator` lies within the window.
+async function inView(page, locator) {
+    const box = await locator.boundingBox();
+    const height = page.viewportSize().height;
+    return box !== null && box.y >= -1 && box.y < height;
 }
 
 // Presses a control by a click or, with `byKey`, from the keyboard, and
@@ -239,7 +251,7 @@ async function press(page, control, byKey) {
 // geometry, the count of crossings, and the polite live regions.
 async function playSnapshot(page) {
     return {
-        picture: await readPicture(page),
+        picture: await readPicture(page, "#play-picture"),
         count: await page.getByText(/^Crossings made: \d+$/).innerText(),
     };
 }
@@ -266,13 +278,13 @@ async function playSolution(page, solution) {
             }
         }
         await press(page, controls.row, key);
-        const shown = await readPicture(page);
+        const shown = await readPicture(page, "#play-picture");
         const where = `playing ${solution.name}, crossing ${k}`;
         expect(same(shown.left, after.left) && same(shown.right, after.right) && shown.elsewhere === 0 &&
             shown.boat === after.boat, `${where}: the picture shows ${JSON.stringify(shown)}`);
         const sentence = expectedSentence(solution.states, k);
         await liveSays(page, sentence);
-        expect(await page.getByRole("img", { name: sentence, exact: true }).count() === 1,
+        expect(await page.locator("#play-picture").and(page.getByRole("img", { name: sentence, exact: true })).count() === 1,
             `${where}: the picture's name is not ${JSON.stringify(sentence)}`);
         expect((await playSnapshot(page)).count === `Crossings made: ${k}`, `${where}: the count is wrong`);
     }
@@ -292,11 +304,11 @@ const sweep = readDiagrams(sweepText);
 const checks = {
     steps: (browser) => [
         ["every state of every solution, by the Next button and the right-arrow key",
-            () => withVisit(browser, siteUrl, {}, (page) => walkEverySolution(page, sweep))],
+            () => withVisit(browser, solutionsUrl, {}, (page) => walkEverySolution(page, sweep))],
         ["Previous, the left-arrow key, Home and End, and the disabled ends",
-            () => withVisit(browser, siteUrl, {}, (page) => checkEnds(page, sweep[0]))],
+            () => withVisit(browser, solutionsUrl, {}, (page) => checkEnds(page, sweep[0]))],
         ["where the solutions differ, worked out from the states",
-            () => withVisit(browser, siteUrl, {}, async (page) => {
+            () => withVisit(browser, solutionsUrl, {}, async (page) => {
                 const shown = await page.locator("#differences li").allInnerTexts();
                 const expected = ["Crossings 1 and 2: the same in (01) and (02) only.",
                     "Crossings 3 to 9: the same in every solution.",
@@ -312,7 +324,7 @@ const checks = {
         const otherText = childProcess.execFileSync(process.execPath, [expectedProgram, "--other-start"],
             { encoding: "latin1" });
         return [["a program that prints diagrams of two missionaries and two cannibals",
-            () => withStub(browser, otherText, 0, (page) => walkEverySolution(page, readDiagrams(otherText)))]];
+            () => withStub(browser, otherText, 0, (page) => walkEverySolution(page, readDiagrams(otherText)), "#solutions")]];
     },
     unreadable: (browser) => {
         const third = lineStarting(sweepText, "aaa CC   [02>>>>");
@@ -364,10 +376,10 @@ const checks = {
     ],
     screens: (browser) => [
         ["1280 by 900: the picture, the controls and the sentence on one screen",
-            () => withVisit(browser, siteUrl, {}, async (page) => {
+            () => withVisit(browser, solutionsUrl, {}, async (page) => {
                 await page.getByRole("heading", { name: "Step through a solution" }).evaluate((h) => h.scrollIntoView());
                 const { previous, next } = buttons(page);
-                for (const [name, locator] of [["picture", page.getByRole("img")], ["Previous", previous],
+                for (const [name, locator] of [["picture", page.locator("#picture")], ["Previous", previous],
                     ["Next", next], ["sentence", page.locator("#sentence")]]) {
                     const box = await boxOf(locator);
                     expect(box.y >= 0 && box.y + box.height <= 900, `the ${name} lies outside the window: ${JSON.stringify(box)}`);
@@ -375,7 +387,7 @@ const checks = {
             })],
         ...[[360, 800, 1], [640, 450, 2]].map(([width, height, scale]) => [
             `${width} px wide${scale === 2 ? " (1280 at 200 %)" : ""}: nothing overflows sideways`,
-            () => withVisit(browser, siteUrl, { viewport: { width, height }, deviceScaleFactor: scale }, async (page) => {
+            () => withVisit(browser, solutionsUrl, { viewport: { width, height }, deviceScaleFactor: scale }, async (page) => {
                 const widths = await page.evaluate(() => {
                     const scroller = document.getElementById("output").parentElement;
                     return { page: document.documentElement.scrollWidth, text: scroller.scrollWidth,
@@ -384,14 +396,14 @@ const checks = {
                 expect(widths.page <= width, `the page is ${widths.page} px wide`);
                 expect(widths.text <= widths.textBox || widths.reachable,
                     `the text block scrolls (${widths.text} in ${widths.textBox}) and cannot be reached by keyboard`);
-                expect((await boxOf(page.getByRole("img"))).width <= width, "the picture is wider than the window");
+                expect((await boxOf(page.locator("#picture"))).width <= width, "the picture is wider than the window");
                 for (const button of Object.values(buttons(page))) {
                     const box = await boxOf(button);
                     expect(box.height >= 40 && box.x + box.width <= width, `a button is cut or shrunk: ${JSON.stringify(box)}`);
                 }
                 await walkEverySolution(page, sweep);
             })]),
-        ["printing gives the chosen solution as a worksheet", () => withVisit(browser, siteUrl, {}, async (page) => {
+        ["printing gives the chosen solution as a worksheet", () => withVisit(browser, solutionsUrl, {}, async (page) => {
             await chooser(page).selectOption({ index: 2 });
             await page.emulateMedia({ media: "print" });
             const solution = sweep[2];
@@ -407,6 +419,49 @@ const checks = {
         })],
     ],
     play: (browser) => [
+        ["the page opens on the puzzle, then the control that shows the solutions, then the solutions",
+            () => withVisit(browser, siteUrl, {}, async (page) => {
+                await openPlay(page);
+                const status = await page.getByRole("status").innerText();
+                expect(status === "", `once the puzzle is ready the status line still says ${JSON.stringify(status)}`);
+                const order = await page.evaluate(() => ["play", "to-solutions", "solutions"]
+                    .map((id) => document.getElementById(id))
+                    .map((part, i, parts) => i === 0 || (parts[i - 1].compareDocumentPosition(part) & Node.DOCUMENT_POSITION_FOLLOWING) !== 0));
+                expect(order.every(Boolean), `the puzzle, the control and the solutions are not in that order: ${JSON.stringify(order)}`);
+                const toggle = page.locator("#to-solutions");
+                for (const [name, open] of [["Show the solutions", "false"], ["Hide the solutions", "true"], ["Show the solutions", "false"]]) {
+                    expect(await toggle.innerText() === name && await toggle.getAttribute("aria-expanded") === open,
+                        `the control is ${JSON.stringify(await toggle.innerText())}, expanded ${await toggle.getAttribute("aria-expanded")}`);
+                    for (const part of [page.locator("#output"), page.getByRole("heading", { name: "Step through a solution" })]) {
+                        expect(await part.isVisible() === (open === "true"), `the solutions are ${open === "true" ? "not " : ""}in sight`);
+                    }
+                    if (open === "true") {
+                        await expectState(page, sweep[0], 0);
+                    }
+                    await toggle.click();
+                }
+                expect(await page.getByRole("heading", { name: "Try it yourself" }).isVisible(), "the puzzle went out of sight");
+            })],
+        ...[["solutions", "Step through a solution"], ["lesson", "Step through a solution"],
+            ["reading", "Reading a diagram"], ["program-output", "The program's output"]].map(([fragment, heading]) => [
+            `a link to #${fragment} opens the solutions there, step-through included`,
+            () => withVisit(browser, `${siteUrl}#${fragment}`, {}, async (page) => {
+                const target = page.getByRole("heading", { name: heading, exact: true });
+                expect(await target.isVisible() && await inView(page, target), `"${heading}" is not in the window`);
+                expect(await page.locator("#to-solutions").getAttribute("aria-expanded") === "true",
+                    "the control does not say the solutions are shown");
+                await expectState(page, sweep[0], 0);
+                expect(await page.getByRole("heading", { name: "Try it yourself" }).count() === 1, "the puzzle is gone");
+            })]),
+        ["a link to #reading followed on the page, after play, opens the solutions there",
+            () => withVisit(browser, siteUrl, {}, async (page) => {
+                await playMoves(page, ["add left c", "add left c", "row"]);
+                await page.evaluate(() => { location.hash = "#reading"; });
+                const target = page.getByRole("heading", { name: "Reading a diagram" });
+                await target.waitFor();
+                expect(await inView(page, target), "Reading a diagram is not in the window");
+                expect(await page.locator("#output").isVisible(), "the solutions are not shown");
+            })],
         ["each solution the program printed, played by clicks and keys, to the end",
             () => withVisit(browser, siteUrl, {}, async (page) => {
                 await openPlay(page);
@@ -489,7 +544,7 @@ const checks = {
     ],
     axe: (browser) => [[1280, 900], [360, 800]].map(([width, height]) => [
         `axe-core at ${width} px, at the start and in the middle`,
-        () => withVisit(browser, siteUrl, { viewport: { width, height } }, async (page) => {
+        () => withVisit(browser, solutionsUrl, { viewport: { width, height } }, async (page) => {
             await expectNoViolations(page, `${width} px, crossing 0`);
             for (let k = 0; k < 6; ++k) {
                 await buttons(page).next.click();
