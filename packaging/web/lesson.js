@@ -49,7 +49,8 @@ const river_lesson = (() => {
   };
 
   // The solutions stay out of sight until they are asked for, so that a
-  // pupil meets the puzzle before its answer.
+  // pupil meets the puzzle before its answer. Opening them puts the focus on
+  // the step-through, where its keys work at once.
   const set_open = (open) => {
     element("solutions").hidden = !open;
     element("to-solutions").setAttribute("aria-expanded", String(open));
@@ -74,9 +75,13 @@ const river_lesson = (() => {
     }
   };
 
+  // Whatever in the step-through has the focus, its picture and text
+  // included (the section itself takes the focus on a click), the keys step
+  // the view; in the solution list they step it too, where a native list
+  // would change the solution, and the up and down arrows choose one.
   const on_key = (event) => {
     const steps = { ArrowLeft: shown.k - 1, ArrowRight: shown.k + 1, Home: 0, End: Infinity };
-    if (event.target.tagName === "SELECT" || !(event.key in steps) || event.altKey || event.ctrlKey || event.metaKey) {
+    if (!(event.key in steps) || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) {
       return;
     }
     event.preventDefault();

@@ -307,6 +307,49 @@ const checks = {
             () => withVisit(browser, solutionsUrl, {}, (page) => walkEverySolution(page, sweep))],
         ["Previous, the left-arrow key, Home and End, and the disabled ends",
             () => withVisit(browser, solutionsUrl, {}, (page) => checkEnds(page, sweep[0]))],
+        ...[["opened by a link to them", solutionsUrl, null],
+            ["opened by their control", siteUrl, (page) => page.getByRole("button", { name: "Show the solutions" }).click()]]
+            .map(([how, url, open]) => [`the keys step the view wherever the focus is in it, ${how}`,
+                () => withVisit(browser, url, {}, async (page) => {
+                    const first = sweep[0];
+                    if (open) {
+                        await open(page);
+                    }
+                    // Straight away, with nothing clicked.
+                    await page.keyboard.press("ArrowRight");
+                    await expectState(page, first, 1);
+                    await page.keyboard.press("End");
+                    await expectState(page, first, first.crossings);
+                    // After a click on what is not a control.
+                    for (const [what, target] of [["the picture", page.locator("#picture")],
+                        ["the sentence", page.locator("#sentence")], ["the legend", page.locator(".legend")]]) {
+                        await page.keyboard.press("Home");
+                        await target.click();
+                        await page.keyboard.press("ArrowRight");
+                        const position = await page.locator("#position").innerText();
+                        expect(position === `Crossing 1 of ${first.crossings}`,
+                            `after a click on ${what} and the right arrow, the view is at ${JSON.stringify(position)}`);
+                    }
+                    // In the solution list the left and right arrows, Home and
+                    // End step the view; up and down choose a solution.
+                    await chooser(page).focus();
+                    await page.keyboard.press("ArrowRight");
+                    await expectState(page, first, 2);
+                    expect(await chooser(page).inputValue() === "0", "the right arrow changed the solution");
+                    await page.keyboard.press("ArrowDown");
+                    await expectState(page, sweep[1], 0);
+                    await page.keyboard.press("End");
+                    await expectState(page, sweep[1], sweep[1].crossings);
+                    await page.keyboard.press("ArrowLeft");
+                    await expectState(page, sweep[1], sweep[1].crossings - 1);
+                    await page.keyboard.press("Home");
+                    await expectState(page, sweep[1], 0);
+                    expect(await chooser(page).inputValue() === "1", "Home or End changed the solution");
+                    expect(await focusedId(page) === "solution", "the solution list lost the focus");
+                    const legend = await page.locator(".legend").innerText();
+                    expect(/in the solution list, ↑ and ↓ choose a solution/.test(legend),
+                        `the legend does not say how the solution list's keys differ: ${JSON.stringify(legend)}`);
+                })]),
         ["where the solutions differ, worked out from the states",
             () => withVisit(browser, solutionsUrl, {}, async (page) => {
                 const shown = await page.locator("#differences li").allInnerTexts();
