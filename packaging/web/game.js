@@ -13,12 +13,24 @@ const river_game = (() => {
   let read = null;
   let rules = null;
   // Every state of play so far, the current one last, so that Undo is a pop.
+  // Each state carries its path: the state after each crossing so far, as
+  // the search keeps it, so that a crossing back to one of them is named.
   let history = [];
+  // Once everyone is across, the controls that move people say why they do
+  // nothing; Undo stays, to take the last crossing back and play on.
+  const ENDED = " (everyone is across: Start over to play again)";
+  const movers = () => [...document.querySelectorAll("[data-board], [data-leave]"), element("row")];
+  // The board's own names, which say from where and to where; the Row
+  // button is named by its text, which changes with the boat's side.
+  const names = new Map();
 
   const plus = (a, b, sign) => ({ m: a.m + sign * b.m, c: a.c + sign * b.c });
   const one_of = (kind) => (kind === "m" ? { m: 1, c: 0 } : { m: 0, c: 1 });
   const other_side = (side) => (side === "left" ? "right" : "left");
   const now = () => history[history.length - 1];
+  const is_across = (state) => state.left.m + state.left.c + state.aboard.m + state.aboard.c === 0;
+  // The search tells two states apart by the left bank and the boat's side.
+  const path_key = (state) => JSON.stringify([state.left.m, state.left.c, state.boat]);
 
   // The rules ask about a whole bank, so those in the boat count with the
   // bank they boarded at until the boat leaves.
@@ -31,16 +43,24 @@ const river_game = (() => {
     `On the ${side} bank, ${people(bank.m, "missionary", "missionaries")} would be outnumbered by ` +
     `${people(bank.c, "cannibal", "cannibals")}.`;
 
-  const show = (said, refused) => {
+  const show = (said, refused, repeated = "") => {
     const state = now();
     element("play-sentence").className = refused ? "problem" : "";
     const view = depict(read.totals, { ...state, said });
     element("play-picture").innerHTML = view.svg;
     element("play-picture").setAttribute("aria-label", view.sentence);
     element("play-sentence").textContent = view.sentence;
+    element("play-repeat").textContent = repeated;
+    element("play-repeat").hidden = repeated === "";
     element("play-count").textContent = `Crossings made: ${state.crossings}`;
     element("row").textContent = `Row the boat to the ${other_side(state.boat)} bank`;
-    element("play-end").hidden = state.left.m + state.left.c + state.aboard.m + state.aboard.c > 0;
+    const ended = is_across(state);
+    for (const button of movers()) {
+      const name = names.get(button) || button.textContent;
+      button.setAttribute("aria-disabled", String(ended));
+      button.setAttribute("aria-label", ended ? name + ENDED : name);
+    }
+    element("play-end").hidden = !ended;
   };
 
   const move_to = (next) => {
@@ -82,9 +102,20 @@ const river_game = (() => {
     const compared = crossings === shortest ? "as few as the shortest solutions the program found"
       : `${crossings - shortest} more than the shortest solutions the program found, which take ${shortest}`;
     element("play-result").textContent = `Everyone is across in ${crossings} crossings: ${compared}. ` +
-      "Show the solutions to compare your way with the program's.";
+      "Show the solutions to compare your way with the program's, or Start over to play again.";
     element("play-end").hidden = false;
     element("to-solutions").focus();
+  };
+
+  // The game allows a crossing back to a state on its path, which the search
+  // refuses, and says so as it happens: this is where the two part ways.
+  const repeat_words = (state, next) => {
+    const k = state.path.indexOf(path_key(next));
+    if (k < 0) {
+      return "";
+    }
+    return `This is ${k === 0 ? "the start" : `the state after crossing ${k}`} again: the program's search ` +
+      "would refuse this crossing here, since it never goes back to a state on its own path; the game allows it.";
   };
 
   const row = () => {
@@ -105,7 +136,9 @@ const river_game = (() => {
     }
     const across = next.left.m + next.left.c === 0;
     next.said = crossing_words(next.crossings, boat, to) + (across ? river_scene.ACROSS : "");
-    move_to(next);
+    next.path = [...state.path, path_key(next)];
+    history.push(next);
+    show(next.said, false, repeat_words(state, next));
     if (across) {
       finish(next.crossings);
     }
@@ -115,6 +148,7 @@ const river_game = (() => {
     const start = read.solutions[0].states[0];
     history = [{ left: start.left, right: start.right, boat: "left", aboard: NOBODY, rowed: NOBODY,
                  crossings: 0, said: river_scene.START }];
+    now().path = [path_key(now())];
     show(now().said);
   };
 
@@ -123,14 +157,22 @@ const river_game = (() => {
   const start = (what_was_read, rules_module) => {
     read = what_was_read;
     rules = rules_module;
+    const unless_across = (move) => () => {
+      if (is_across(now())) {
+        return refuse("Everyone is across: Start over to play again, or Undo to take back the last crossing.");
+      }
+      return move();
+    };
     for (const button of document.querySelectorAll("[data-board]")) {
       const [side, kind] = button.getAttribute("data-board").split(" ");
-      button.addEventListener("click", () => board(side, kind));
+      names.set(button, button.getAttribute("aria-label"));
+      button.addEventListener("click", unless_across(() => board(side, kind)));
     }
     for (const button of document.querySelectorAll("[data-leave]")) {
-      button.addEventListener("click", () => leave(button.getAttribute("data-leave")));
+      names.set(button, button.getAttribute("aria-label"));
+      button.addEventListener("click", unless_across(() => leave(button.getAttribute("data-leave"))));
     }
-    element("row").addEventListener("click", row);
+    element("row").addEventListener("click", unless_across(row));
     element("undo").addEventListener("click", () => {
       if (history.length === 1) {
         return refuse("There is nothing to undo.");

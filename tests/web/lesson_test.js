@@ -541,6 +541,71 @@ const checks = {
                 const after = await playSnapshot(page);
                 expect(same(before, after), `the state changed: ${JSON.stringify(before)} became ${JSON.stringify(after)}`);
             })]),
+        ["once everyone is across, the moves are disabled and say why until Start over; Undo takes the last crossing back",
+            () => withVisit(browser, siteUrl, {}, async (page) => {
+                const controls = playControls(page);
+                const moves = ["Add a missionary from the left bank to the boat", "Add a cannibal from the left bank to the boat",
+                    "Take a missionary out of the boat", "Take a cannibal out of the boat",
+                    "Add a missionary from the right bank to the boat", "Add a cannibal from the right bank to the boat",
+                    "Row the boat to the left bank"];
+                const ended = " (everyone is across: Start over to play again)";
+                const expectMoves = async (over) => {
+                    for (const name of moves) {
+                        // Out of the end, the Row button names the bank the boat is not at.
+                        const wanted = over ? name + ended : name.startsWith("Row") ? /^Row the boat to the (left|right) bank$/ : name;
+                        const found = await page.getByRole("button", { name: wanted, exact: true, disabled: over }).count();
+                        expect(found === 1, `no ${over ? "disabled" : "enabled"} button named ${wanted}`);
+                    }
+                    expect(await page.locator("#play-result").isVisible() === over, `the end is ${over ? "not " : ""}shown`);
+                };
+                await openPlay(page);
+                await playSolution(page, sweep[0]);
+                await expectMoves(true);
+                await expectNoViolations(page, "play, everyone across");
+                const end = await playSnapshot(page);
+                for (const name of moves) {
+                    await press(page, page.getByRole("button", { name: name + ended, exact: true }), "Enter");
+                    await liveSays(page, "Everyone is across: Start over to play again, or Undo to take back the last crossing.");
+                    expect(same(await playSnapshot(page), end), `${name} moved someone after the end`);
+                    await expectMoves(true);
+                }
+                expect(await controls.undo.isEnabled() && await controls.startOver.isEnabled(), "Undo or Start over is disabled at the end");
+                await playMoves(page, ["undo"]);
+                await expectMoves(false);
+                expect((await playSnapshot(page)).picture.elsewhere === 2, "Undo did not put the last two back in the boat");
+                await playMoves(page, ["row"]);
+                await expectMoves(true);
+                await playMoves(page, ["startOver"]);
+                await expectMoves(false);
+                expect((await playSnapshot(page)).count === "Crossings made: 0", "Start over does not begin again");
+            })],
+        ...[
+            ["back to the start", ["add left c", "row", "add right c", "row"], "the start", 2],
+            ["back to the state after crossing 1", ["add left c", "add left c", "row", "add right c", "row", "add left c", "row"],
+                "the state after crossing 1", 3],
+            ["back to the state after crossing 2, which crossing 4 repeats first",
+                ["add left c", "add left c", "row", "add right c", "row", "add left c", "row", "add right c", "row"],
+                "the state after crossing 2", 4],
+            ["to a state not met before", ["add left c", "add left c", "row"], null, 1],
+            ["back to a state taken back by Undo, no longer on the path",
+                ["add left c", "add left c", "row", "add right c", "row", "undo", "undo", "add right c", "row"], null, 2],
+        ].map(([name, moves, repeated, crossings]) => [`a crossing ${name}: ${repeated ? "named as it happens, and allowed" : "nothing said"}`,
+            () => withVisit(browser, siteUrl, {}, async (page) => {
+                await openPlay(page);
+                await playMoves(page, moves);
+                expect((await playSnapshot(page)).count === `Crossings made: ${crossings}`, "the crossing was not made");
+                const said = (await page.locator("[aria-live=polite]").allInnerTexts()).join(" ");
+                if (repeated) {
+                    await liveSays(page, `This is ${repeated} again: the program's search would refuse this crossing here, ` +
+                        "since it never goes back to a state on its own path; the game allows it.");
+                    await expectNoViolations(page, `play, a crossing ${name}`);
+                    await playMoves(page, [crossings % 2 === 0 ? "add left c" : "add right c"]);
+                    const next = (await page.locator("[aria-live=polite]").allInnerTexts()).join(" ");
+                    expect(!/ again: /.test(next), `the next step still says ${JSON.stringify(next)}`);
+                } else {
+                    expect(!/ again: /.test(said), `a crossing ${name} is said to repeat: ${JSON.stringify(said)}`);
+                }
+            })]),
         ["Undo steps back, boat and all, and Start over begins again",
             () => withVisit(browser, siteUrl, {}, async (page) => {
                 await openPlay(page);
