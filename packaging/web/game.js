@@ -48,7 +48,6 @@ const river_game = (() => {
     element("play-sentence").className = refused ? "problem" : "";
     const view = depict(read.totals, { ...state, said });
     element("play-picture").innerHTML = view.svg;
-    element("play-picture").setAttribute("aria-label", view.sentence);
     element("play-sentence").textContent = view.sentence;
     element("play-repeat").textContent = repeated;
     element("play-repeat").hidden = repeated === "";

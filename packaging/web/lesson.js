@@ -16,7 +16,9 @@ const river_lesson = (() => {
     const states = read.solutions[shown.solution].states;
     const view = river_scene.depict(read.totals, river_scene.step_scene(states, shown.k));
     element("picture").innerHTML = view.svg;
-    element("picture").setAttribute("aria-label", view.sentence);
+    // The picture's name only says what it is: the sentence, read once from
+    // the live region, says what it shows.
+    element("picture").setAttribute("aria-label", shown.k === 0 ? "Picture of the start" : `Picture after crossing ${shown.k}`);
     element("sentence").textContent = view.sentence;
     element("position").textContent = `Crossing ${shown.k} of ${states.length - 1}`;
     element("rows").textContent = states[shown.k].lines.join("\n");

@@ -53,19 +53,28 @@ const river_page = (() => {
     onExit: (exit_status) => {
       const text = printed.join("");
       element("output").textContent = text;
+      // The diagrams, read out, would be runs of plus signs: a screen reader
+      // is told what they are instead.
+      const about = (words) => {
+        element("output-about").textContent =
+          `The program's output, ${text.split("\n").length - 1} lines drawn in letters and plus signs, is not read out: ${words}`;
+      };
       if (exit_status !== 0) {
         report(`The program has finished with exit status ${exit_status}` +
                ", which means something went wrong; its output is shown below as it was printed.");
+        about("the message at the top of the page says what went wrong.");
         show_as_printed();
         return;
       }
       try {
         start(river_reader.read_output(text));
+        about("the step-through above says each state of each solution in words.");
       } catch (error) {
         if (!(error instanceof river_reader.Unreadable)) {
           throw error;
         }
         report(`${error.message} Its output is shown below as it was printed.`);
+        about("the message at the top of the page names the line the page could not read.");
         show_as_printed();
       }
     },

@@ -61,8 +61,10 @@ async function expectState(page, solution, k) {
     const sentence = expectedSentence(solution.states, k);
     const live = await page.locator("[aria-live=polite]").allInnerTexts();
     expect(live.includes(sentence), `${where}: no polite live region says ${JSON.stringify(sentence)}: ${JSON.stringify(live)}`);
-    expect(await page.locator("#picture").and(page.getByRole("img", { name: sentence, exact: true })).count() === 1,
-        `${where}: the picture's name is not the sentence ${JSON.stringify(sentence)}`);
+    // The picture is named for what it is; the sentence, said once, says what it shows.
+    const name = k === 0 ? "Picture of the start" : `Picture after crossing ${k}`;
+    expect(await page.locator("#picture").and(page.getByRole("img", { name, exact: true })).count() === 1,
+        `${where}: the picture is not named ${JSON.stringify(name)}`);
     const position = `Crossing ${k} of ${solution.crossings}`;
     expect(await page.getByText(position, { exact: true }).isVisible(), `${where}: "${position}" is not shown`);
     expect((await page.locator("#rows").innerText()).split("\n").includes(state.line),
@@ -192,6 +194,32 @@ async function expectNoViolations(page, where) {
     console.log(`  ${where}: axe-core ${found.testEngine.version}, ${found.passes.length} rules passed, no violation`);
 }
 
+// What a screen reader is given: the accessibility tree Chromium exposes
+// under `locator`, as Playwright writes it out, and how often `words` occur
+// in it.
+async function readAloud(locator, words) {
+    const tree = await locator.ariaSnapshot();
+    return { tree, times: tree.split(words).length - 1 };
+}
+
+// Each state of a solution is said once in the step-through, its picture
+// named for what it is, and nothing on the page is read as plus signs.
+async function expectReadOnce(page, solution) {
+    for (let k = 0; k <= solution.crossings; ++k) {
+        const sentence = expectedSentence(solution.states, k);
+        const { tree, times } = await readAloud(page.locator("#lesson"), sentence);
+        const where = `${solution.name}, state ${k}`;
+        expect(times === 1, `${where}: the sentence is read ${times} times:\n${tree}`);
+        const name = k === 0 ? "Picture of the start" : `Picture after crossing ${k}`;
+        expect(tree.includes(`- img "${name}"`), `${where}: the picture is not named ${JSON.stringify(name)}:\n${tree}`);
+        const whole = await page.locator("body").ariaSnapshot();
+        expect(!/\+\+/.test(whole), `${where}: a run of plus signs is read out:\n${whole}`);
+        if (k < solution.crossings) {
+            await buttons(page).next.click();
+        }
+    }
+}
+
 async function boxOf(locator) {
     await locator.waitFor();
     return locator.boundingBox();
@@ -284,8 +312,8 @@ async function playSolution(page, solution) {
             shown.boat === after.boat, `${where}: the picture shows ${JSON.stringify(shown)}`);
         const sentence = expectedSentence(solution.states, k);
         await liveSays(page, sentence);
-        expect(await page.locator("#play-picture").and(page.getByRole("img", { name: sentence, exact: true })).count() === 1,
-            `${where}: the picture's name is not ${JSON.stringify(sentence)}`);
+        expect(await page.locator("#play-picture").and(page.getByRole("img", { name: "Picture of the game", exact: true })).count() === 1,
+            `${where}: the game's picture is misnamed`);
         expect((await playSnapshot(page)).count === `Crossings made: ${k}`, `${where}: the count is wrong`);
     }
 }
@@ -415,6 +443,19 @@ const checks = {
             const said = await page.locator("main").innerText();
             expect(/JavaScript, which is turned off/.test(said), "no message says the page needs JavaScript");
             expect(!/running/.test(said), "the page says the program is running");
+            // One paragraph, its lines broken where the window ends.
+            const notice = "This page runs the program with JavaScript, which is turned off or not available in this browser. " +
+                "Turn it on to try the puzzle and see the solutions, or run the program itself from a console.";
+            const shown = await page.getByText(/^This page runs the program with JavaScript/).innerText();
+            expect(shown === notice, `the notice reads ${JSON.stringify(shown)}`);
+            // Playwright's snapshot leaves out what is inside <noscript>:
+            // Chromium's own tree is read instead.
+            const cdp = await page.context().newCDPSession(page);
+            const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+            const texts = nodes.filter((node) => node.role.value === "StaticText" && /JavaScript, which/.test(node.name.value));
+            const parent = texts.length === 1 && nodes.find((node) => node.nodeId === texts[0].parentId);
+            expect(texts.length === 1 && texts[0].name.value === notice && parent.role.value === "paragraph",
+                `the notice is not read as one paragraph: ${JSON.stringify(texts.map((node) => node.name.value))}`);
         })],
     ],
     screens: (browser) => [
@@ -650,7 +691,42 @@ const checks = {
                 expect(overflow <= width, `the page is ${overflow} px wide in play mode`);
             })]),
     ],
-    axe: (browser) => [[1280, 900], [360, 800]].map(([width, height]) => [
+    axe: (browser) => [
+        ["the accessibility tree: each state read once, no plus signs, and what the program's lines are in words",
+            () => withVisit(browser, solutionsUrl, {}, async (page) => {
+                for (const s of [0, 3]) {
+                    await chooser(page).selectOption({ index: s });
+                    await expectReadOnce(page, sweep[s]);
+                }
+                for (const [part, words] of [
+                    ["#lesson", "The program's own lines for this state (drawn in letters and plus signs, not read out: " +
+                        "the sentence below says the same in words)"],
+                    ["#program-output", "The program's output, 252 lines drawn in letters and plus signs, is not read out: " +
+                        "the step-through above says each state of each solution in words."]]) {
+                    const { tree, times } = await readAloud(page.locator(part), words);
+                    expect(times === 1, `${part} does not say ${JSON.stringify(words)} once:\n${tree}`);
+                }
+                // The game's states too, at the start, with someone aboard, after a crossing.
+                const start = expectedSentence(sweep[0].states, 0);
+                for (const [moves, words] of [[[], start],
+                    [["add left c"], "A cannibal boards the boat. In the boat: 1 cannibal. Left bank: 3 missionaries, 2 cannibals. Right bank: nobody."],
+                    [["add left c", "row"], expectedSentence(sweep[0].states, 1)]]) {
+                    await playMoves(page, moves);
+                    const { tree, times } = await readAloud(page.locator("#play"), words);
+                    expect(times === 1 && tree.includes('- img "Picture of the game"'),
+                        `the game says ${JSON.stringify(words)} ${times} times, or its picture is misnamed:\n${tree}`);
+                }
+            })],
+        ["the accessibility tree of output the page could not read: no plus signs, what the text is in words",
+            () => withStub(browser, sweepText.replace("(02) tamam harekathay momken : 11", "(02) tamam harekathay momken: 11"), 0,
+                async (page) => {
+                    const whole = await page.locator("body").ariaSnapshot();
+                    expect(!/\+\+/.test(whole), `a run of plus signs is read out:\n${whole}`);
+                    const words = "The program's output, 252 lines drawn in letters and plus signs, is not read out: " +
+                        "the message at the top of the page names the line the page could not read.";
+                    expect(whole.includes(words), `the output is not said in words:\n${whole}`);
+                })],
+        ...[[1280, 900], [360, 800]].map(([width, height]) => [
         `axe-core at ${width} px, at the start and in the middle`,
         () => withVisit(browser, solutionsUrl, { viewport: { width, height } }, async (page) => {
             await expectNoViolations(page, `${width} px, crossing 0`);
@@ -659,6 +735,7 @@ const checks = {
             }
             await expectNoViolations(page, `${width} px, crossing 6`);
         })]),
+    ],
 };
 
 async function main() {
