@@ -151,6 +151,25 @@ const river_game = (() => {
     show(now().said);
   };
 
+  // The puzzle on paper, for printing: the start drawn, then a numbered row
+  // to fill in for each crossing the shortest solutions take.
+  const make_sheet = (what_was_read) => {
+    const states = what_was_read.solutions[0].states;
+    const shortest = Math.min(...what_was_read.solutions.map((solution) => solution.states.length - 1));
+    const view = depict(what_was_read.totals, river_scene.step_scene(states, 0));
+    let rows = "";
+    for (let k = 1; k <= shortest; ++k) {
+      rows += `<tr class="crossing"><th>${k}<br>to the ${k % 2 === 1 ? "right" : "left"} bank</th><td></td>` +
+        "<td>Left bank:<br>Right bank:</td></tr>";
+    }
+    element("blank-sheet").innerHTML = "<table><thead><tr><th colspan=\"3\"><h2>Try it yourself: get everyone " +
+      "across</h2></th></tr><tr><th>Crossing</th><th>Who rows (draw or write)</th><th>Who is on each bank after it</th>" +
+      `</tr></thead><tbody><tr><td colspan="3" class="start">${view.svg}<p>${view.sentence}</p><p>The boat carries ` +
+      "one or two people, and on either bank the missionaries, if any are there, must never be outnumbered by the " +
+      `cannibals. The shortest solutions take ${shortest} crossings.</p><p>Name:</p></td></tr>${rows}</tbody></table>`;
+    element("blank-sheet").hidden = false;
+  };
+
   // Makes the game ready to play from the reader's first start, by the rules
   // module's functions, and shows it: the page opens on the puzzle.
   const start = (what_was_read, rules_module) => {
@@ -184,5 +203,5 @@ const river_game = (() => {
     element("play").hidden = false;
   };
 
-  return { start };
+  return { start, make_sheet };
 })();

@@ -39,14 +39,18 @@ const river_lesson = (() => {
     for (const text of river_differences.describe(read.solutions, solution)) {
       element("differences").appendChild(document.createElement("li")).textContent = text;
     }
-    element("worksheet-heading").textContent = `Solution ${chosen.name}: ${chosen.states.length - 1} crossings`;
-    element("worksheet").innerHTML = "";
-    chosen.states.forEach((state, k) => {
+    // Two states to a row of the printed table, under its heading.
+    const cells = chosen.states.map((state, k) => {
       const view = river_scene.depict(read.totals, river_scene.step_scene(chosen.states, k));
-      const item = element("worksheet").appendChild(document.createElement("li"));
-      item.innerHTML = view.svg;
-      item.appendChild(document.createElement("p")).textContent = view.sentence;
+      return `<td>${view.svg}<p>${view.sentence}</p></td>`;
     });
+    let rows = "";
+    for (let k = 0; k < cells.length; k += 2) {
+      rows += `<tr>${cells.slice(k, k + 2).join("")}</tr>`;
+    }
+    element("solution-sheet").innerHTML = `<table><thead><tr><th colspan="2"><h2>Solution ${chosen.name}: ` +
+      `${chosen.states.length - 1} crossings</h2></th></tr></thead><tbody>${rows}</tbody></table>`;
+    element("solution-sheet").hidden = false;
     show();
   };
 

@@ -26,6 +26,7 @@ const river_page = (() => {
   // what to do.
   const start = (read) => {
     river_lesson.start(read);
+    river_game.make_sheet(read);
     if (typeof river_crossing_rules !== "function") {
       rules_missing();
       river_lesson.follow_fragment();

@@ -7,6 +7,7 @@
 "use strict";
 
 const childProcess = require("child_process");
+const zlib = require("zlib");
 const { launch, visit, stubSite, runChecks, expect } = require("./browser");
 const { readDiagrams, expectedSentence } = require("./diagrams");
 
@@ -218,6 +219,43 @@ async function expectReadOnce(page, solution) {
             await buttons(page).next.click();
         }
     }
+}
+
+// In print, nothing but the worksheet is shown, and its title at its head.
+async function expectPrintedAlone(page, sheet, heading) {
+    const printed = await page.evaluate(() => document.body.innerText.trim());
+    const own = await page.locator(sheet).innerText();
+    expect(printed === own.trim(), `more than ${sheet} is printed: ${JSON.stringify(printed.slice(0, 300))}`);
+    expect(own.startsWith(heading), `${sheet} does not start with its title: ${JSON.stringify(own.slice(0, 80))}`);
+}
+
+// The pages Chromium prints, read from its own PDF: for each page, the first
+// two runs of glyphs it draws, which are the start of the title on a page
+// that has it at its head.
+async function printedPages(page, format) {
+    const pdf = (await page.pdf({ format })).toString("latin1");
+    const objects = new Map([...pdf.matchAll(/(\d+) 0 obj\b/g)].map((found) => [found[1], found.index]));
+    const object = (number) => pdf.slice(objects.get(number), pdf.indexOf("endobj", objects.get(number)));
+    return [...pdf.matchAll(/(\d+) 0 obj\s*<<\s*\/Type \/Page(?![a-zA-Z])/g)].map((found) => {
+        const contents = object(/\/Contents (\d+) 0 R/.exec(object(found[1]))[1]);
+        const stream = contents.slice(contents.indexOf("stream") + 6, contents.lastIndexOf("endstream")).replace(/^\r?\n/, "");
+        const drawn = zlib.inflateSync(Buffer.from(stream, "latin1")).toString("latin1");
+        return [...drawn.matchAll(/<([0-9A-Fa-f]+)> Tj/g)].slice(0, 2).map((run) => run[1]).join(" ");
+    });
+}
+
+// The page each row of a worksheet is printed on: how many pages the sheet
+// takes with its first rows alone, one more row each time. A row is never
+// split, and a break falls the same whatever follows.
+async function pagesOfRows(page, sheet, format) {
+    const rows = page.locator(`${sheet} tbody tr`);
+    const pages = [];
+    for (let j = 1; j <= await rows.count(); ++j) {
+        await rows.evaluateAll((all, shown) => all.forEach((row, i) => { row.style.display = i < shown ? "" : "none"; }), j);
+        pages.push((await printedPages(page, format)).length);
+    }
+    await rows.evaluateAll((all) => all.forEach((row) => { row.style.display = ""; }));
+    return pages;
 }
 
 async function boxOf(locator) {
@@ -493,14 +531,64 @@ const checks = {
             const solution = sweep[2];
             const heading = `Solution ${solution.name}: ${solution.crossings} crossings`;
             expect(await page.getByRole("heading", { name: heading }).isVisible(), `no heading "${heading}" is printed`);
-            const sentences = await page.locator(".worksheet li p").allInnerTexts();
+            const sentences = await page.locator("#solution-sheet td p").allInnerTexts();
             const expected = solution.states.map((state, k) => expectedSentence(solution.states, k));
             expect(same(sentences, expected), `the worksheet says ${JSON.stringify(sentences)}`);
-            expect(await page.locator(".worksheet li svg").count() === expected.length, "a worksheet state has no picture");
+            expect(await page.locator("#solution-sheet td svg").count() === expected.length, "a worksheet state has no picture");
             for (const hidden of [buttons(page).next, chooser(page), page.locator("#output")]) {
                 expect(!(await hidden.isVisible()), "a control or the text is printed");
             }
+            await expectPrintedAlone(page, "#solution-sheet", heading);
         })],
+        ...[["before the solutions are shown", []], ["during play", ["add left c", "add left c", "row", "add right c"]],
+            ["at the end of a game", null]].map(([when, moves]) => [
+            `printing ${when} gives the blank worksheet: the start drawn, a numbered row for each crossing`,
+            () => withVisit(browser, siteUrl, {}, async (page) => {
+                if (moves) {
+                    await playMoves(page, moves);
+                } else {
+                    await playSolution(page, sweep[0]);
+                }
+                await page.emulateMedia({ media: "print" });
+                await expectPrintedAlone(page, "#blank-sheet", "Try it yourself: get everyone across");
+                const sheet = page.locator("#blank-sheet");
+                expect(same(await sheet.locator("thead th").allInnerTexts(), ["Try it yourself: get everyone across",
+                    "Crossing", "Who rows (draw or write)", "Who is on each bank after it"]), "the worksheet's headings are wrong");
+                const start = await sheet.locator(".start p").first().innerText();
+                expect(start === expectedSentence(sweep[0].states, 0), `the worksheet starts with ${JSON.stringify(start)}`);
+                expect(await sheet.locator(".start svg").count() === 1, "the start is not drawn");
+                // As many rows as the shortest solutions take crossings: 11,
+                // the boat going right on odd crossings; nothing filled in.
+                const numbers = await sheet.locator(".crossing th").allInnerTexts();
+                const wanted = Array.from({ length: 11 }, (_, i) => `${i + 1}\nto the ${i % 2 === 0 ? "right" : "left"} bank`);
+                expect(same(numbers, wanted), `the rows are numbered ${JSON.stringify(numbers)}`);
+                const blanks = await sheet.locator(".crossing td").allInnerTexts();
+                expect(same(blanks, Array(11).fill(["", "Left bank:\nRight bank:"]).flat()),
+                    `the rows are not blank: ${JSON.stringify(blanks)}`);
+            })]),
+        ["the printed pages on A4 and Letter: the title at the top of each, six states of a solution to a page",
+            () => withVisit(browser, siteUrl, {}, async (page) => {
+                // The rows of each worksheet by the page they fall on, and so
+                // which states: two to a row of a solution; the start and
+                // five crossings on the blank one's first page.
+                const wanted = { "#blank-sheet": [1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2], "#solution-sheet": [1, 1, 1, 2, 2, 2] };
+                for (const format of ["A4", "Letter"]) {
+                    for (const sheet of ["#blank-sheet", "#solution-sheet"]) {
+                        if (sheet === "#solution-sheet") {
+                            await page.locator("#to-solutions").click();
+                        }
+                        const printed = await printedPages(page, format);
+                        expect(printed.length > 1 && printed.every((first) => first === printed[0]),
+                            `on ${format}, the pages of ${sheet} do not all start alike, with the title: ${JSON.stringify(printed)}`);
+                        const pages = await pagesOfRows(page, sheet, format);
+                        console.log(`  ${format}, ${sheet}: rows on pages ${JSON.stringify(pages)}`);
+                        expect(same(pages, wanted[sheet]), `on ${format}, the rows of ${sheet} fall on pages ${JSON.stringify(pages)}`);
+                        expect(await page.locator(`${sheet} table > thead h2`).count() === 1,
+                            `${sheet}'s title is not in the table's head, which is printed on every page`);
+                    }
+                    await page.locator("#to-solutions").click();
+                }
+            })],
     ],
     play: (browser) => [
         ["the page opens on the puzzle, then the control that shows the solutions, then the solutions",
