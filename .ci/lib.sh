@@ -44,6 +44,11 @@ readme_says() {
     grep -qxF "$1" README.md || { echo "the README does not say: $1"; return 1; }
 }
 
+# The README gives the command in its text, as code.
+readme_mentions() {
+    grep -qF "\`$1\`" README.md || { echo "the README does not give: $1"; return 1; }
+}
+
 # Configures a preset into $scratch/<folder> with a program or a folder
 # hidden, in a private mount namespace that hides that one tool from
 # configure and nothing else; what configure said is kept in
