@@ -60,6 +60,9 @@ const river_game = (() => {
       button.setAttribute("aria-label", ended ? name + ENDED : name);
     }
     element("play-end").hidden = !ended;
+    if (!ended) {
+      element("to-solutions").removeAttribute("aria-describedby");
+    }
   };
 
   const move_to = (next) => {
@@ -100,9 +103,14 @@ const river_game = (() => {
     const shortest = Math.min(...read.solutions.map((solution) => solution.states.length - 1));
     const compared = crossings === shortest ? "as few as the shortest solutions the program found"
       : `${crossings - shortest} more than the shortest solutions the program found, which take ${shortest}`;
+    const next = element("solutions").hidden ? "Show the solutions to compare your way with the program's"
+      : "Compare your way with the program's solutions below";
     element("play-result").textContent = `Everyone is across in ${crossings} crossings: ${compared}. ` +
-      "Show the solutions to compare your way with the program's, or Start over to play again.";
+      `${next}, or Start over to play again.`;
     element("play-end").hidden = false;
+    // The focus goes on to the solutions' control, which then tells a screen
+    // reader how the game went, since the focus moves there straight away.
+    element("to-solutions").setAttribute("aria-describedby", "play-result");
     element("to-solutions").focus();
   };
 

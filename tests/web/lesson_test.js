@@ -691,6 +691,17 @@ const checks = {
                 await playSolution(page, sweep[0]);
                 await expectMoves(true);
                 await expectNoViolations(page, "play, everyone across");
+                // The focus is on the solutions' control, which says how the game went.
+                const description = async () => {
+                    const cdp = await page.context().newCDPSession(page);
+                    const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+                    const control = nodes.find((node) => node.role.value === "button" && node.name.value === "Show the solutions");
+                    return control.description ? control.description.value : "";
+                };
+                const told = await description();
+                expect(told === "Everyone is across in 11 crossings: as few as the shortest solutions the program found. " +
+                    "Show the solutions to compare your way with the program's, or Start over to play again.",
+                    `the control that has the focus at the end says ${JSON.stringify(told)}`);
                 const end = await playSnapshot(page);
                 for (const name of moves) {
                     await press(page, page.getByRole("button", { name: name + ended, exact: true }), "Enter");
@@ -706,6 +717,7 @@ const checks = {
                 await expectMoves(true);
                 await playMoves(page, ["startOver"]);
                 await expectMoves(false);
+                expect(await description() === "", "after Start over the solutions' control still tells of the last game");
                 expect((await playSnapshot(page)).count === "Crossings made: 0", "Start over does not begin again");
             })],
         ...[
