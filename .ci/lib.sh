@@ -1,5 +1,9 @@
 # What the CI scripts share; sourced, not run.
 
+# The Raspberry Pi's processors, for which the Debian package is cross-built:
+# the prerequisites install their cross tools, the Debian section builds for each.
+cross_archs=(arm64 armhf)
+
 step() { printf '\n===== %s =====\n' "$*"; }
 
 # Runs a command with its output kept aside, and shows that output if it fails.

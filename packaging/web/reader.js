@@ -126,6 +126,11 @@ const river_reader = (() => {
     while (at < lines.length) {
       const header = take(/^\((\d{2,})\) tamam harekathay momken : (\d+)$/,
                           "a header such as \"(01) tamam harekathay momken : 11\" was expected");
+      // The program numbers its solutions in turn across the whole run.
+      if (header[1] !== pad2(solutions.length + 1)) {
+        at -= 1;
+        fail(`solution (${pad2(solutions.length + 1)}) was expected: the solutions are numbered in turn from (01)`);
+      }
       take("", "an empty line was expected after the header");
       const states = [];
       for (let k = 0; k <= Number(header[2]); ++k) {

@@ -72,6 +72,7 @@ const REASON = {
     crossing: "a crossing must carry one or two people from the bank the boat left",
     end: "a solution must end with everyone on the right bank",
     ending: "the empty line that ends a solution was expected",
+    numbered: (n) => `solution (${String(n).padStart(2, "0")}) was expected: the solutions are numbered in turn from (01)`,
     state: (k) => `state ${String(k).padStart(2, "0")}, with the boat at the ${k % 2 === 0 ? "left" : "right"} bank, was expected`,
 };
 
@@ -152,6 +153,11 @@ const spoilings = [
         rowLine(0, 0) - 1, REASON.river],
     ["a river line one plus short below a state", put(rowLine(1, 5) + 1, FRAME.slice(0, -1)), rowLine(1, 5) + 1, REASON.river],
     ["a line where the empty line after a state goes", put(rowLine(0, 3) + 2, " "), rowLine(0, 3) + 2, REASON.empty],
+    // Solutions numbered otherwise than in turn from (01).
+    ["the first solution numbered (00)", edit(headerLines[0], "(01)", "(00)"), headerLines[0], REASON.numbered(1)],
+    ["the second solution numbered as the first", edit(headerLines[1], "(02)", "(01)"), headerLines[1], REASON.numbered(2)],
+    ["a solution left out of the numbering", edit(headerLines[2], "(03)", "(04)"), headerLines[2], REASON.numbered(3)],
+    ["a number with a zero too many", edit(headerLines[3], "(04)", "(004)"), headerLines[3], REASON.numbered(4)],
     ["a header without its space", edit(headerLines[1], "momken : ", "momken: "), headerLines[1], REASON.header],
     ["no empty line after the header", (lines) => { lines.splice(1, 1); }, 2, REASON.afterHeader],
     ["a header that says 10 crossings for 11", edit(headerLines[0], ": 11", ": 10"), rowLine(0, 10), REASON.end],
