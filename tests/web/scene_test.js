@@ -141,3 +141,301 @@ describe("the picture draws everyone where they are", () => {
         assert.equal(svg.split("<svg").length, 2);
     });
 });
+
+// ---- The picture as it is seen -------------------------------------------------
+//
+// The SVG read as a list of what it paints, in order, each with the box it
+// covers in the picture's own units, worked out here from its attributes and
+// path data; then every figure placed by the box of its body, the shape
+// painted under its letter.
+
+function attributes(source) {
+    return Object.fromEntries([...source.matchAll(/([\w-]+)="([^"]*)"/g)].map(([, key, value]) => [key, value]));
+}
+
+// The points a path's data passes through or pulls towards, in absolute
+// units: its corners and its curves' control points, which bound it.
+function pathPoints(d) {
+    const tokens = d.match(/[a-zA-Z]|-?[\d.]+(?:e-?\d+)?/g);
+    const arity = { M: 2, L: 2, H: 1, V: 1, Q: 4, T: 2, C: 6, S: 4, Z: 0 };
+    const points = [];
+    let at = [0, 0];
+    let start = [0, 0];
+    let command = null;
+    let i = 0;
+    const closed = [];
+    while (i < tokens.length) {
+        if (/[a-zA-Z]/.test(tokens[i])) {
+            command = tokens[i++];
+        }
+        const upper = command.toUpperCase();
+        assert.ok(upper in arity, `the path command ${command} is not read here`);
+        const relative = command !== upper;
+        if (upper === "Z") {
+            at = start;
+            closed.push(points.length);
+            command = null;
+            continue;
+        }
+        const values = tokens.slice(i, i + arity[upper]).map(Number);
+        i += arity[upper];
+        const base = relative ? at : [0, 0];
+        if (upper === "H") {
+            at = [base[0] + values[0], at[1]];
+            points.push(at);
+        } else if (upper === "V") {
+            at = [at[0], base[1] + values[0]];
+            points.push(at);
+        } else {
+            for (let j = 0; j < values.length; j += 2) {
+                points.push([base[0] + values[j], base[1] + values[j + 1]]);
+            }
+            at = points[points.length - 1];
+        }
+        if (upper === "M") {
+            start = at;
+            // Pairs after a move are lines.
+            command = relative ? "l" : "L";
+        }
+    }
+    return { points, closed: closed.length > 0 };
+}
+
+const boxOfPoints = (points, grow = 0) => ({
+    left: Math.min(...points.map(([x]) => x)) - grow, right: Math.max(...points.map(([x]) => x)) + grow,
+    top: Math.min(...points.map(([, y]) => y)) - grow, bottom: Math.max(...points.map(([, y]) => y)) + grow,
+});
+
+// A letter's box from its font size: about as wide as 0.6 of it a character,
+// from 0.8 of it above the baseline to 0.2 below.
+function textBox(a, words) {
+    const size = Number(a["font-size"] || 16);
+    const width = 0.6 * size * words.length;
+    const start = a["text-anchor"] === "middle" ? Number(a.x) - width / 2 : a["text-anchor"] === "end" ? Number(a.x) - width : Number(a.x);
+    return { left: start, right: start + width, top: Number(a.y) - 0.8 * size, bottom: Number(a.y) + 0.2 * size };
+}
+
+function paintedShapes(svg) {
+    const shapes = [];
+    for (const [, tag, source, words] of svg.matchAll(/<(rect|circle|ellipse|path|text)\b([^>]*?)\/?>(?:([^<]*)<\/text>)?/g)) {
+        const a = attributes(source);
+        const grow = a.stroke && a.stroke !== "none" ? Number(a["stroke-width"] || 1) / 2 : 0;
+        let box;
+        let closed = true;
+        let points = null;
+        if (tag === "rect") {
+            box = { left: Number(a.x), top: Number(a.y), right: Number(a.x) + Number(a.width), bottom: Number(a.y) + Number(a.height) };
+        } else if (tag === "circle") {
+            const [x, y, r] = [a.cx, a.cy, a.r].map(Number);
+            box = { left: x - r - grow, right: x + r + grow, top: y - r - grow, bottom: y + r + grow };
+        } else if (tag === "ellipse") {
+            const [x, y, rx, ry] = [a.cx, a.cy, a.rx, a.ry].map(Number);
+            box = { left: x - rx - grow, right: x + rx + grow, top: y - ry - grow, bottom: y + ry + grow };
+        } else if (tag === "path") {
+            ({ points, closed } = pathPoints(a.d));
+            box = boxOfPoints(points, grow);
+        } else {
+            box = textBox(a, words);
+        }
+        // What a shape paints over: only a filled, closed one hides what is under it.
+        const fill = a.fill === undefined ? "#000" : a.fill;
+        shapes.push({ tag, a, box, points, words, fill: closed && fill !== "none" ? fill : null });
+    }
+    return shapes;
+}
+
+// WCAG 2's relative luminance of a #rgb or #rrggbb colour, and the contrast
+// of two colours.
+function luminance(colour) {
+    const hex = colour.length === 4 ? colour.replace(/[0-9a-f]/gi, (digit) => digit + digit) : colour;
+    const [r, g, b] = [1, 3, 5].map((at) => {
+        const value = parseInt(hex.slice(at, at + 2), 16) / 255;
+        return value <= 0.04045 ? value / 12.92 : ((value + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+}
+
+function contrast(one, other) {
+    const [light, dark] = [luminance(one), luminance(other)].sort((a, b) => b - a);
+    return (light + 0.05) / (dark + 0.05);
+}
+
+describe("the contrast of two colours, as WCAG 2 reckons it", () => {
+    // Known values: the extremes, and the grey that just passes AA on white.
+    for (const [one, other, ratio] of [["#fff", "#000", 21], ["#ffffff", "#ffffff", 1], ["#767676", "#fff", 4.54],
+        ["#777777", "#fff", 4.48], ["#000", "#808080", 5.32]]) {
+        test(`${one} and ${other}: ${ratio}`, () => {
+            assert.ok(Math.abs(contrast(one, other) - ratio) < 0.01, `${contrast(one, other)}`);
+        });
+    }
+});
+
+const within = (point, box) => point[0] >= box.left && point[0] <= box.right && point[1] >= box.top && point[1] <= box.bottom;
+const inside = (box, outer) => box.left >= outer.left && box.right <= outer.right && box.top >= outer.top && box.bottom <= outer.bottom;
+
+// The picture as a pupil sees it: who stands on which bank's grass and who in
+// the boat, by where each figure's body is drawn; who is ringed; which way the
+// arrow points; and every flaw met on the way: a shape outside the picture, a
+// figure astray, a letter hard to read on what it is drawn over.
+function seeSvg(svg) {
+    const view = Number.parseFloat;
+    const [vx, vy, vw, vh] = /viewBox="([^"]+)"/.exec(svg)[1].split(/\s+/).map(view);
+    const picture = { left: vx, top: vy, right: vx + vw, bottom: vy + vh };
+    const shapes = paintedShapes(svg);
+    const flaws = [];
+    const riverShape = shapes.find((shape) => shape.a.class === "river");
+    const river = riverShape.box;
+    const boatShape = shapes.find((shape) => shape.a.class === "boat");
+    const hull = boatShape.box;
+    const middle = (river.left + river.right) / 2;
+    for (const shape of shapes) {
+        if (!inside(shape.box, picture)) {
+            flaws.push(`a ${shape.tag} ${JSON.stringify(shape.box)} reaches outside the picture ${JSON.stringify(picture)}`);
+        }
+    }
+    if (hull.left < river.left || hull.right > river.right) {
+        flaws.push(`the boat's hull, ${hull.left} to ${hull.right}, is not on the water, ${river.left} to ${river.right}`);
+    }
+    const seen = { left: { m: 0, c: 0 }, boat: { m: 0, c: 0 }, right: { m: 0, c: 0 } };
+    const ringed = { left: { m: 0, c: 0 }, boat: { m: 0, c: 0 }, right: { m: 0, c: 0 } };
+    const figures = [];
+    shapes.forEach((shape, i) => {
+        if (shape.tag !== "text") {
+            return;
+        }
+        // What the letter is read against: the last filled shape painted
+        // under its middle, or the page's white.
+        const middlePoint = [(shape.box.left + shape.box.right) / 2, (shape.box.top + shape.box.bottom) / 2];
+        const under = shapes.slice(0, i).reverse().find((other) => other.fill && within(middlePoint, other.box));
+        const ratio = contrast(shape.fill || "#000", under ? under.fill : "#fff");
+        if (ratio < 4.5) {
+            flaws.push(`the text ${shape.words} at ${shape.a.x}, ${shape.a.y} has a contrast of ${ratio.toFixed(2)} with ${under ? under.fill : "the page"}`);
+        }
+        if (!/^[MC]$/.test(shape.words)) {
+            return;
+        }
+        const kind = shape.words.toLowerCase();
+        if (!under || !inside(shape.box, under.box)) {
+            flaws.push(`the letter ${shape.words} at ${shape.a.x} is not drawn on a figure's body`);
+            return;
+        }
+        const body = under.box;
+        const where = body.right <= river.left ? "left" : body.left >= river.right ? "right"
+            : body.left >= hull.left && body.right <= hull.right && body.bottom <= hull.bottom ? "boat" : null;
+        if (!where) {
+            flaws.push(`a figure ${shape.words} ${JSON.stringify(body)} stands neither on a bank nor in the boat`);
+            return;
+        }
+        seen[where][kind] += 1;
+        figures.push({ kind, where, x: Number(shape.a.x), y: Number(shape.a.y), ringed: false,
+            fromWater: where === "left" ? river.left - body.right : body.left - river.right });
+    });
+    for (const ring of shapes.filter((shape) => shape.tag === "ellipse")) {
+        const [cx, cy, rx, ry] = [ring.a.cx, ring.a.cy, ring.a.rx, ring.a.ry].map(Number);
+        const round = figures.filter(({ x, y }) => ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 < 1);
+        if (round.length !== 1) {
+            flaws.push(`a ring at ${cx}, ${cy} surrounds ${round.length} figures`);
+            continue;
+        }
+        round[0].ringed = true;
+        ringed[round[0].where][round[0].kind] += 1;
+    }
+    // Those who just rowed stand nearest the water, by the boat.
+    for (const figure of figures.filter((one) => one.ringed)) {
+        if (figures.some((other) => other.kind === figure.kind && other.where === figure.where && !other.ringed &&
+            other.fromWater < figure.fromWater)) {
+            flaws.push(`a ringed ${figure.kind} at ${figure.x} stands behind one who did not row`);
+        }
+    }
+    // The arrow: a filled triangle, its point the end of a line drawn from
+    // the other side of the river's middle.
+    let arrow = null;
+    const heads = shapes.filter((shape) => shape.tag === "path" && shape.fill && new Set(shape.points.map(String)).size === 3);
+    if (heads.length > 1) {
+        flaws.push(`${heads.length} arrow heads are drawn`);
+    } else if (heads.length === 1) {
+        const corners = heads[0].points;
+        const centre = corners.reduce((sum, [x]) => sum + x, 0) / 3;
+        const point = corners.reduce((far, corner) => (Math.abs(corner[0] - centre) > Math.abs(far[0] - centre) ? corner : far));
+        arrow = point[0] < centre ? "left" : "right";
+        const lines = shapes.filter((shape) => shape.tag === "path" && !shape.fill && shape.points.length === 2 &&
+            shape.points.some(([x, y]) => Math.abs(x - point[0]) < 0.5 && Math.abs(y - point[1]) < 0.5));
+        const tail = lines.length === 1 && lines[0].points.find(([x, y]) => Math.abs(x - point[0]) >= 0.5 || Math.abs(y - point[1]) >= 0.5);
+        if (!tail || (arrow === "left") !== (tail[0] > middle) || (arrow === "left") !== (point[0] < tail[0])) {
+            flaws.push(`the arrow pointing ${arrow} does not run from the far side of the river to its point`);
+        }
+        if (!inside(boxOfPoints([...corners, ...(tail ? [tail] : [])]), river)) {
+            flaws.push("the arrow is not over the water");
+        }
+    }
+    return { seen, ringed, boat: hull.left + hull.right < 2 * middle ? "left" : "right", arrow, flaws };
+}
+
+// Every scene of two and three people, and of four and of six, that the
+// step-through or the game could ask for: each split of them between the
+// banks, the boat at either, and those at the boat's bank having just rowed
+// there (any load it takes) or sitting in it.
+const LOADS = [{ m: 0, c: 1 }, { m: 0, c: 2 }, { m: 1, c: 0 }, { m: 1, c: 1 }, { m: 2, c: 0 }];
+function everyScene(totals) {
+    const scenes = [];
+    const fits = (load, bank) => load.m <= bank.m && load.c <= bank.c;
+    const minus = (a, b) => ({ m: a.m - b.m, c: a.c - b.c });
+    for (let m = 0; m <= totals.m; ++m) {
+        for (let c = 0; c <= totals.c; ++c) {
+            for (const boat of ["left", "right"]) {
+                const banks = { left: { m, c }, right: minus(totals, { m, c }) };
+                scenes.push({ ...banks, boat, aboard: NOBODY, rowed: NOBODY, said: "" });
+                for (const load of LOADS.filter((one) => fits(one, banks[boat]))) {
+                    scenes.push({ ...banks, boat, aboard: NOBODY, rowed: load, said: "" });
+                    scenes.push({ ...banks, [boat]: minus(banks[boat], load), boat, aboard: load, rowed: NOBODY, said: "" });
+                }
+            }
+        }
+    }
+    return scenes;
+}
+
+// What a pupil must see of a scene, from the scene alone.
+function mustSee(scene) {
+    const ringed = { left: NOBODY, boat: NOBODY, right: NOBODY, [scene.boat]: scene.rowed };
+    const rowed = scene.rowed.m + scene.rowed.c > 0;
+    return { seen: { left: scene.left, boat: scene.aboard, right: scene.right }, ringed, boat: scene.boat,
+        arrow: rowed ? scene.boat : null, flaws: [] };
+}
+
+const describeScene = (s) => `left ${s.left.m}M ${s.left.c}C, right ${s.right.m}M ${s.right.c}C, boat at the ${s.boat}` +
+    ` holding ${s.aboard.m}M ${s.aboard.c}C, ${s.rowed.m}M ${s.rowed.c}C just rowed`;
+
+describe("the picture as it is seen: in the frame, the boat on the water, the rowers ringed, the arrow, the letters legible", () => {
+    for (const totals of [{ m: 1, c: 1 }, { m: 2, c: 2 }, THREE]) {
+        for (const kind of ["just rowed", "in the boat"]) {
+            const scenes = everyScene(totals).filter((s) => (kind === "in the boat" ? s.aboard.m + s.aboard.c > 0
+                : s.aboard.m + s.aboard.c === 0));
+            test(`${totals.m} + ${totals.c}, everyone ${kind === "in the boat" ? "on a bank or in the boat" : "on a bank"}: ` +
+                `${scenes.length} scenes`, () => {
+                for (const shown of scenes) {
+                    assert.deepEqual(seeSvg(scene.depict(totals, shown).svg), mustSee(shown), describeScene(shown));
+                }
+            });
+        }
+    }
+
+    test("each state of a solution the program printed", () => {
+        for (let k = 0; k < first.length; ++k) {
+            // Those who rowed, from the left banks before and after.
+            const rowed = k === 0 ? NOBODY : { m: Math.abs(first[k - 1].left.m - first[k].left.m),
+                c: Math.abs(first[k - 1].left.c - first[k].left.c) };
+            const wanted = mustSee({ ...first[k], aboard: NOBODY, rowed });
+            assert.deepEqual(seeSvg(scene.depict(THREE, scene.step_scene(first, k)).svg), wanted, `state ${k}`);
+        }
+    });
+
+    // By hand, so that the reading of the picture is itself checked: who is
+    // ringed after crossing 6, one missionary and one cannibal back to the left.
+    test("crossing 6, read by hand: one missionary and one cannibal ringed on the left, the arrow pointing left", () => {
+        const seen = seeSvg(scene.depict(THREE, scene.step_scene(first, 6)).svg);
+        assert.deepEqual(seen.ringed, { left: { m: 1, c: 1 }, boat: { m: 0, c: 0 }, right: { m: 0, c: 0 } });
+        assert.equal(seen.arrow, "left");
+        assert.deepEqual(seen.seen, { left: { m: 2, c: 2 }, boat: { m: 0, c: 0 }, right: { m: 1, c: 1 } });
+    });
+});
