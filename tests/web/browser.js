@@ -94,6 +94,16 @@ function stubSite(site, text, status = 0) {
     return { url: `file://${path.join(folder, "index.html")}`, remove: () => fs.rmSync(folder, { recursive: true }) };
 }
 
+// A copy of the site with one of its files left out, as a careless upload
+// might leave it.
+function siteWithout(site, missing) {
+    const folder = fs.mkdtempSync(path.join(require("os").tmpdir(), "river-crossing-without-"));
+    for (const name of siteFiles.filter((file) => file !== missing)) {
+        fs.copyFileSync(path.join(site, name), path.join(folder, name));
+    }
+    return { url: `file://${path.join(folder, "index.html")}`, remove: () => fs.rmSync(folder, { recursive: true }) };
+}
+
 // Runs named checks one after another, printing each one's outcome; a check
 // fails by throwing. Sets the exit status from the whole run.
 async function runChecks(checks) {
@@ -116,4 +126,4 @@ function expect(condition, message) {
     }
 }
 
-module.exports = { launch, serve, visit, stubSite, runChecks, expect };
+module.exports = { launch, serve, visit, stubSite, siteWithout, runChecks, expect };

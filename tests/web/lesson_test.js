@@ -8,7 +8,7 @@
 
 const childProcess = require("child_process");
 const zlib = require("zlib");
-const { launch, visit, stubSite, runChecks, expect } = require("./browser");
+const { launch, visit, stubSite, siteWithout, runChecks, expect } = require("./browser");
 const { readDiagrams, expectedSentence } = require("./diagrams");
 
 const [which, chromium, site, expectedProgram] = process.argv.slice(2);
@@ -25,7 +25,7 @@ function readPicture(page, which = "#picture") {
     return page.locator(which).and(page.getByRole("img")).evaluate((picture) => {
         const river = picture.querySelector(".river").getBoundingClientRect();
         const boat = picture.querySelector(".boat").getBoundingClientRect();
-        const shown = { left: { m: 0, c: 0 }, right: { m: 0, c: 0 }, elsewhere: 0, shapes: {} };
+        const shown = { left: { m: 0, c: 0 }, right: { m: 0, c: 0 }, elsewhere: 0, aboard: { m: 0, c: 0 }, shapes: {} };
         for (const letter of picture.querySelectorAll("text")) {
             const kind = { M: "m", C: "c" }[letter.textContent];
             if (kind) {
@@ -36,6 +36,9 @@ function readPicture(page, which = "#picture") {
                     shown[side][kind] += 1;
                 } else {
                     shown.elsewhere += 1;
+                    if (x >= boat.left && x <= boat.right) {
+                        shown.aboard[kind] += 1;
+                    }
                 }
                 shown.shapes[letter.previousElementSibling.tagName] = kind;
             }
@@ -270,6 +273,7 @@ function lineStarting(text, prefix) {
 // ---- Playing the puzzle ------------------------------------------------------
 
 const KIND_NAMES = { m: "missionary", c: "cannibal" };
+const NO_ONE = { m: 0, c: 0 };
 
 function playControls(page) {
     return {
@@ -363,6 +367,53 @@ async function playMoves(page, moves) {
         const control = what === "add" ? controls.add(side, kind) : what === "out" ? controls.takeOut(side) : controls[what];
         await press(page, control, null);
     }
+}
+
+// The moves that play crossings `from` to `to` of a solution: those who
+// leave the boat's bank, then the row.
+function solutionMoves(solution, from = 1, to = solution.crossings) {
+    const moves = [];
+    for (let k = from; k <= to; ++k) {
+        const before = solution.states[k - 1];
+        const after = solution.states[k];
+        for (const kind of ["m", "c"]) {
+            for (let n = before[before.boat][kind] - after[before.boat][kind]; n > 0; --n) {
+                moves.push(`add ${before.boat} ${kind}`);
+            }
+        }
+        moves.push("row");
+    }
+    return moves;
+}
+
+// What a page's text is drawn at: the computed size of every piece of text
+// in sight outside the pictures, whose letters scale with them.
+function textSizes(page) {
+    return page.evaluate(() => {
+        const sizes = [];
+        const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+        for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+            const parent = node.parentElement;
+            if (node.textContent.trim() === "" || parent.closest("svg") || !parent.checkVisibility() ||
+                parent.getClientRects().length === 0) {
+                continue;
+            }
+            sizes.push({ id: parent.id || parent.tagName, size: parseFloat(getComputedStyle(parent).fontSize),
+                text: node.textContent.trim().slice(0, 30) });
+        }
+        return sizes;
+    });
+}
+
+// What tells a control's look apart: the properties that change how it is
+// painted, with the pointer away from it.
+async function looks(page, control) {
+    await page.mouse.move(0, 0);
+    return control.evaluate((element) => {
+        const style = getComputedStyle(element);
+        return ["color", "backgroundColor", "opacity", "borderTopColor", "filter", "textDecorationLine"]
+            .map((property) => `${property}: ${style[property]}`).join("; ");
+    });
 }
 
 const sweep = readDiagrams(sweepText);
@@ -477,6 +528,29 @@ const checks = {
                 stub.remove();
             }
         }],
+        ["a page whose game rules, river-crossing-rules.js, are missing: it says so, and the solutions still show", async () => {
+            const copy = siteWithout(site, "river-crossing-rules.js");
+            const shown = await visit(browser, copy.url);
+            try {
+                const page = shown.page;
+                const status = await page.getByRole("status").innerText();
+                const words = "The game's rules, river-crossing-rules.js, could not be loaded, so the puzzle cannot be played " +
+                    "here; the solutions can still be shown. Keep it in the same folder as this page.";
+                expect(status === words, `the message is ${JSON.stringify(status)}`);
+                expect(await page.getByRole("button", { name: /^(Add a|Take a|Row)/ }).count() === 0,
+                    "the game's controls are offered with no rules to play by");
+                await page.getByRole("button", { name: "Show the solutions", exact: true }).click();
+                await expectState(page, sweep[0], 0);
+                await buttons(page).next.click();
+                await expectState(page, sweep[0], 1);
+                // The browser reports the missing file, and nothing else.
+                const others = shown.problems.filter((problem) => !/^console error: Failed to load resource/.test(problem));
+                expect(others.length === 0, others.join("\n"));
+            } finally {
+                await shown.close();
+                copy.remove();
+            }
+        }],
         ["a browser without JavaScript", () => withVisit(browser, siteUrl, { javaScriptEnabled: false }, async (page) => {
             const said = await page.locator("main").innerText();
             expect(/JavaScript, which is turned off/.test(said), "no message says the page needs JavaScript");
@@ -525,6 +599,41 @@ const checks = {
                 }
                 await walkEverySolution(page, sweep);
             })]),
+        ...[["the step-through, solutions shown", solutionsUrl, []], ["the game, someone aboard", siteUrl, ["add left c"]],
+            ["the game at its end", siteUrl, null]].map(([what, url, moves]) => [
+            `360 px wide, ${what}: no text in sight smaller than 11 px, the program's lines included`,
+            () => withVisit(browser, url, { viewport: { width: 360, height: 800 } }, async (page) => {
+                await playMoves(page, moves || solutionMoves(sweep[0]));
+                const sizes = await textSizes(page);
+                const small = sizes.filter(({ size }) => size < 11);
+                expect(small.length === 0, `text smaller than 11 px: ${JSON.stringify(small.slice(0, 8))}`);
+                const measured = new Set(sizes.map(({ id }) => id));
+                const wanted = url === solutionsUrl ? ["output", "rows", "sentence", "previous"] : ["play-sentence", "row", "play-count"];
+                const missed = wanted.filter((id) => !measured.has(id));
+                expect(missed.length === 0, `not measured, so not in sight: ${JSON.stringify(missed)}`);
+            })]),
+        ["a disabled control looks unlike an enabled one: Previous at the start, the game's moves at the end",
+            () => withVisit(browser, siteUrl, {}, async (page) => {
+                const controls = playControls(page);
+                const live = { add: await looks(page, controls.add("left", "m")), row: await looks(page, controls.row) };
+                await playMoves(page, solutionMoves(sweep[0]));
+                const ended = " (everyone is across: Start over to play again)";
+                for (const [what, control, before] of [
+                    ["Add a missionary", page.getByRole("button", { name: `Add a missionary from the left bank to the boat${ended}` }), live.add],
+                    ["Row", page.getByRole("button", { name: `Row the boat to the left bank${ended}` }), live.row]]) {
+                    expect(await control.getAttribute("aria-disabled") === "true", `${what} is not disabled at the end`);
+                    const after = await looks(page, control);
+                    expect(after !== before, `${what} looks the same disabled as enabled: ${after}`);
+                }
+                await controls.show.click();
+                const { previous, next } = buttons(page);
+                expect(await previous.getAttribute("aria-disabled") === "true", "Previous is not disabled at the start");
+                const disabled = await looks(page, previous);
+                await next.click();
+                expect(await previous.getAttribute("aria-disabled") === "false", "Previous is not enabled after Next");
+                const enabled = await looks(page, previous);
+                expect(disabled !== enabled, `Previous looks the same disabled as enabled: ${enabled}`);
+            })],
         ["printing gives the chosen solution as a worksheet", () => withVisit(browser, solutionsUrl, {}, async (page) => {
             await chooser(page).selectOption({ index: 2 });
             await page.emulateMedia({ media: "print" });
@@ -551,6 +660,10 @@ const checks = {
                 }
                 await page.emulateMedia({ media: "print" });
                 await expectPrintedAlone(page, "#blank-sheet", "Try it yourself: get everyone across");
+                // Nothing of the game: not its controls, nor its picture or sentence.
+                const printedControls = await page.locator("#play button, #play-picture, #play-sentence, #to-solutions")
+                    .evaluateAll((all) => all.filter((element) => element.checkVisibility()).map((element) => element.id || element.textContent));
+                expect(printedControls.length === 0, `the game's ${JSON.stringify(printedControls)} are printed`);
                 const sheet = page.locator("#blank-sheet");
                 expect(same(await sheet.locator("thead th").allInnerTexts(), ["Try it yourself: get everyone across",
                     "Crossing", "Who rows (draw or write)", "Who is on each bank after it"]), "the worksheet's headings are wrong");
@@ -660,6 +773,14 @@ const checks = {
             ["boarding someone who is not on the bank", ["add left c", "add left c", "row"], "add right m",
                 "There is no missionary left on the right bank to board."],
             ["taking out someone who is not in the boat", ["add left m"], "out c", "There is no cannibal in the boat."],
+            // A third person, whoever is aboard and whoever it is: the boat carries two.
+            ...[["two missionaries", ["add left m", "add left m"]], ["two cannibals", ["add left c", "add left c"]],
+                ["a missionary and a cannibal", ["add left m", "add left c"]]].flatMap(([pair, setup]) =>
+                ["m", "c"].map((kind) => [`a ${KIND_NAMES[kind]} boarding after ${pair}`, setup, `add left ${kind}`,
+                    "The boat carries one or two people."])),
+            // After crossing 9 of (01): three missionaries and two cannibals on the right, with the boat.
+            ["a cannibal boarding after two missionaries, at the right bank", [...solutionMoves(sweep[0], 1, 9), "add right m",
+                "add right m"], "add right c", "The boat carries one or two people."],
         ].map(([name, setup, refused, words]) => [`refused: ${name}`,
             () => withVisit(browser, siteUrl, {}, async (page) => {
                 await openPlay(page);
@@ -670,6 +791,76 @@ const checks = {
                 const after = await playSnapshot(page);
                 expect(same(before, after), `the state changed: ${JSON.stringify(before)} became ${JSON.stringify(after)}`);
             })]),
+        ...[
+            ["the only one aboard", ["add left c"], "out c", { m: 3, c: 3 }, NO_ONE, NO_ONE,
+                "A cannibal gets out of the boat. Left bank: 3 missionaries, 3 cannibals. Right bank: nobody."],
+            ["a missionary, leaving a cannibal aboard", ["add left m", "add left c"], "out m", { m: 3, c: 2 }, { m: 0, c: 1 }, NO_ONE,
+                "A missionary gets out of the boat. In the boat: 1 cannibal. Left bank: 3 missionaries, 2 cannibals. Right bank: nobody."],
+            ["a cannibal, leaving a missionary aboard", ["add left m", "add left c"], "out c", { m: 2, c: 3 }, { m: 1, c: 0 }, NO_ONE,
+                "A cannibal gets out of the boat. In the boat: 1 missionary. Left bank: 2 missionaries, 3 cannibals. Right bank: nobody."],
+            ["one of two cannibals", ["add left c", "add left c"], "out c", { m: 3, c: 2 }, { m: 0, c: 1 }, NO_ONE,
+                "A cannibal gets out of the boat. In the boat: 1 cannibal. Left bank: 3 missionaries, 2 cannibals. Right bank: nobody."],
+            ["at the right bank", ["add left c", "add left c", "row", "add right c"], "out c", { m: 3, c: 1 }, NO_ONE, { m: 0, c: 2 },
+                "A cannibal gets out of the boat. Left bank: 3 missionaries, 1 cannibal. Right bank: 2 cannibals."],
+        ].map(([name, setup, out, left, aboard, right, words]) => [`taking out ${name}: back on the bank, in the picture and in words`,
+            () => withVisit(browser, siteUrl, {}, async (page) => {
+                await openPlay(page);
+                await playMoves(page, setup);
+                const count = (await playSnapshot(page)).count;
+                await playMoves(page, [out]);
+                await liveSays(page, words);
+                const shown = (await playSnapshot(page)).picture;
+                expect(same(shown.left, left) && same(shown.aboard, aboard) && same(shown.right, right) &&
+                    shown.elsewhere === aboard.m + aboard.c, `the picture shows ${JSON.stringify(shown)}`);
+                expect((await playSnapshot(page)).count === count, "taking someone out counted as a crossing");
+                // The one taken out is there to board again.
+                const kind = out.split(" ")[1];
+                const side = setup.filter((move) => move === "row").length % 2 === 0 ? "left" : "right";
+                await playMoves(page, [`add ${side} ${kind}`]);
+                const again = (await playSnapshot(page)).picture;
+                expect(again.aboard[kind] === aboard[kind] + 1, `the one taken out cannot board again: ${JSON.stringify(again)}`);
+            })]),
+        ...[
+            [1, false, "Everyone is across in 13 crossings: 2 more than the shortest solutions the program found, which take 11. " +
+                "Show the solutions to compare your way with the program's, or Start over to play again."],
+            [2, true, "Everyone is across in 15 crossings: 4 more than the shortest solutions the program found, which take 11. " +
+                "Compare your way with the program's solutions below, or Start over to play again."],
+        ].map(([detours, shownFirst, words]) => [`a longer finish, ${detours * 2} crossings more${shownFirst ? ", the solutions shown" : ""}: ` +
+            "the end says by how many", () => withVisit(browser, siteUrl, {}, async (page) => {
+            await openPlay(page);
+            if (shownFirst) {
+                await playControls(page).show.click();
+            }
+            // A cannibal over and back again, each time: two crossings that lead nowhere.
+            const detour = ["add left c", "row", "add right c", "row"];
+            await playMoves(page, [...Array(detours).fill(detour).flat(), ...solutionMoves(sweep[0])]);
+            const result = await page.locator("#play-result").innerText();
+            expect(result === words, `the end says ${JSON.stringify(result)}`);
+            expect((await playSnapshot(page)).count === `Crossings made: ${11 + 2 * detours}`, "the count is wrong");
+        })]),
+        ["the end only once everyone is across and nobody is in the boat",
+            () => withVisit(browser, siteUrl, {}, async (page) => {
+                await openPlay(page);
+                const notEnded = async (where) => {
+                    expect(!(await page.locator("#play-end").isVisible()), `${where}: the end is shown`);
+                    const said = (await page.locator("[aria-live=polite]").allInnerTexts()).join(" ");
+                    expect(!/Everyone is across/.test(said), `${where}: it says ${JSON.stringify(said)}`);
+                    expect(await playControls(page).row.getAttribute("aria-disabled") === "false", `${where}: Row is disabled`);
+                };
+                // Up to crossing 10: one missionary and one cannibal left, with the boat.
+                await playMoves(page, solutionMoves(sweep[0], 1, 10));
+                await notEnded("after crossing 10");
+                await playMoves(page, ["add left m"]);
+                await notEnded("one of the last two aboard");
+                await playMoves(page, ["add left c"]);
+                await liveSays(page, "A cannibal boards the boat. In the boat: 1 missionary, 1 cannibal. Left bank: nobody. " +
+                    "Right bank: 2 missionaries, 2 cannibals.");
+                await notEnded("the left bank empty, the last two in the boat");
+                await playMoves(page, ["out m"]);
+                await notEnded("one taken out again");
+                await playMoves(page, ["add left m", "row"]);
+                expect(await page.locator("#play-end").isVisible(), "the end is not shown once everyone is across");
+            })],
         ["once everyone is across, the moves are disabled and say why until Start over; Undo takes the last crossing back",
             () => withVisit(browser, siteUrl, {}, async (page) => {
                 const controls = playControls(page);
