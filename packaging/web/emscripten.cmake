@@ -12,5 +12,6 @@ include(${RIVER_CROSSING_EMSCRIPTEN_TOOLCHAIN})
 
 # Each program is one JavaScript file with its WebAssembly inside, which a
 # page opened from disk can load and Node.js runs without fetching a second
-# file by path.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-sSINGLE_FILE=1")
+# file by path. A plain variable, read at every configure (see the project's
+# add_link_options), so that a change reaches an existing build folder.
+set(RIVER_CROSSING_LINK_OPTIONS -sSINGLE_FILE=1)

@@ -21,7 +21,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Static, so that the program needs no DLL beyond Windows' own; stripped; and
 # without the link time in its header, so that one commit links the same bytes.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -s -Wl,--no-insert-timestamp")
+# A plain variable, which the project hands to add_link_options: this file is
+# read at every configure, so a change here reaches an existing build folder,
+# where CMAKE_EXE_LINKER_FLAGS_INIT would only have seeded its cache once.
+set(RIVER_CROSSING_LINK_OPTIONS -static -s -Wl,--no-insert-timestamp)
 
 # Wine keeps its prefix in the build folder, and prints nothing of its own
 # (no debug channels, no offer to install Mono or Gecko). Only the tests need

@@ -86,6 +86,9 @@ TEST_F(VersionResource, CarriesTheVersionAsNumbers) {
         EXPECT_EQ(HIWORD(version), RIVER_CROSSING_VERSION_PATCH);
         EXPECT_EQ(LOWORD(version), 0);
     }
+    // A release: none of the debug, prerelease, patched or private flags.
+    EXPECT_EQ(info->dwFileFlagsMask, static_cast<DWORD>(VS_FFI_FILEFLAGSMASK));
+    EXPECT_EQ(info->dwFileFlags, 0U);
     EXPECT_EQ(info->dwFileType, static_cast<DWORD>(VFT_APP));
     EXPECT_EQ(info->dwFileOS, static_cast<DWORD>(VOS_NT_WINDOWS32));
 }

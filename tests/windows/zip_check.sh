@@ -2,12 +2,22 @@
 # Checks the Windows release as a user receives it, the zip cpack wrote: one
 # check, named by the first argument, per CTest test.
 #
-# zip_check.sh <check> <zip> <version> <source folder> <built program> <objdump> [emulator...]
+# zip_check.sh <check> <zip> <version> <source folder> <built program>
+#              <folder of the built texts> <objdump> [emulator...]
 set -euo pipefail
 
-check=$1 zip=$2 version=$3 source=$4 built=$5 objdump=$6
-shift 6
+check=$1 zip=$2 version=$3 source=$4 built=$5 texts=$6 objdump=$7
+shift 7
 top=$(basename "$zip" .zip)
+
+# The zip made from this build, not one left from an earlier one: it is
+# newer than everything it packs.
+for made in "$built" "$texts/README.txt" "$texts/LICENSE.txt"; do
+    if [[ ! $zip -nt $made ]]; then
+        echo "$zip is older than $made: package this build (cpack --preset windows) before testing its zip"
+        exit 1
+    fi
+done
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 unzip -q "$zip" -d "$scratch"
