@@ -29,7 +29,11 @@ function scriptSource(name) {
 // Runs the named scripts, in order, in a new context holding only `globals`,
 // and returns the context and a way to read a top-level name from it.
 function runScripts(names, globals = {}) {
-    const context = vm.createContext({ ...globals });
+    // Under the mutation tester the scripts are its instrumented copies, which
+    // read the mutant to switch on from the process's environment; the page's
+    // context has no process of its own, so the choice is handed in.
+    const mutant = process.env.__STRYKER_ACTIVE_MUTANT__;
+    const context = vm.createContext({ ...globals, ...(mutant === undefined ? {} : { __stryker__: { activeMutant: mutant } }) });
     for (const name of names) {
         vm.runInContext(scriptSource(name), context, { filename: path.join(pageFolder, name) });
     }
