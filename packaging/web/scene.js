@@ -40,7 +40,9 @@ const river_scene = (() => {
   const crossing_words = (k, boat, side) => `Crossing ${k}: ${rowers(boat)} to the ${side} bank.`;
 
   // A missionary is a robe and a cannibal a tunic, so that the two differ by
-  // shape as well as by colour and letter.
+  // shape as well as by colour and letter. The letter is sized for a phone,
+  // where the picture is drawn at little more than half its width: 22 units
+  // come out at 12 px there, over the 11 the page's other text keeps to.
   const figure = (kind, x, base, rowed, spacing) => {
     const body = kind === "M"
       ? `<path d="M${x - 16} ${base}L${x - 7} ${base - 50}H${x + 7}L${x + 16} ${base}Z" fill="#2b6cb0"/>`
@@ -49,7 +51,7 @@ const river_scene = (() => {
       ? `<ellipse cx="${x}" cy="${base - 36}" rx="${spacing / 2 - 2}" ry="44" fill="none" stroke="#1a1a1a" stroke-width="2.5" stroke-dasharray="6 4"/>`
       : "";
     return `${ring}<circle cx="${x}" cy="${base - 62}" r="11" fill="#f1c27d" stroke="#6b4a2b"/>${body}` +
-      `<text x="${x}" y="${base - 12}" fill="#fff" font-size="18" font-weight="bold" text-anchor="middle">${kind}</text>`;
+      `<text x="${x}" y="${base - 12}" fill="#fff" font-size="22" font-weight="bold" text-anchor="middle">${kind}</text>`;
   };
 
   // The figures on one bank, nearest the water first, so that those who have

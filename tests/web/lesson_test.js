@@ -387,19 +387,24 @@ function solutionMoves(solution, from = 1, to = solution.crossings) {
 }
 
 // What a page's text is drawn at: the computed size of every piece of text
-// in sight outside the pictures, whose letters scale with them.
+// in sight; in a picture, whose letters shrink with it, that size in the
+// picture's units times the scale the picture is drawn at.
 function textSizes(page) {
     return page.evaluate(() => {
         const sizes = [];
         const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
         for (let node = walker.nextNode(); node; node = walker.nextNode()) {
             const parent = node.parentElement;
-            if (node.textContent.trim() === "" || parent.closest("svg") || !parent.checkVisibility() ||
-                parent.getClientRects().length === 0) {
+            if (node.textContent.trim() === "" || !parent.checkVisibility() || parent.getClientRects().length === 0) {
                 continue;
             }
-            sizes.push({ id: parent.id || parent.tagName, size: parseFloat(getComputedStyle(parent).fontSize),
-                text: node.textContent.trim().slice(0, 30) });
+            const fontSize = parseFloat(getComputedStyle(parent).fontSize);
+            const inPicture = parent.closest("svg") !== null;
+            // The picture is scaled alike both ways (its aspect kept), so the
+            // matrix's first entry is the scale of its letters.
+            const size = inPicture ? fontSize * parent.getScreenCTM().a : fontSize;
+            sizes.push({ id: inPicture ? `svg in #${parent.closest("svg").parentElement.id}` : parent.id || parent.tagName,
+                size, text: node.textContent.trim().slice(0, 30) });
         }
         return sizes;
     });
@@ -608,7 +613,8 @@ const checks = {
                 const small = sizes.filter(({ size }) => size < 11);
                 expect(small.length === 0, `text smaller than 11 px: ${JSON.stringify(small.slice(0, 8))}`);
                 const measured = new Set(sizes.map(({ id }) => id));
-                const wanted = url === solutionsUrl ? ["output", "rows", "sentence", "previous"] : ["play-sentence", "row", "play-count"];
+                const wanted = url === solutionsUrl ? ["output", "rows", "sentence", "previous", "svg in #picture"]
+                    : ["play-sentence", "row", "play-count", "svg in #play-picture"];
                 const missed = wanted.filter((id) => !measured.has(id));
                 expect(missed.length === 0, `not measured, so not in sight: ${JSON.stringify(missed)}`);
             })]),
