@@ -124,10 +124,16 @@ const spoilings = [
     ["a crossing of three, to the right bank", put(rowLine(0, 1), row(1, "a   CC ", "aa  C  ")), rowLine(0, 1), REASON.crossing],
     ["a crossing of three, to the left bank", put(rowLine(0, 4), row(4, "aaa CCC", "       ")), rowLine(0, 4), REASON.crossing],
     ["a crossing that takes people away from the bank it comes to", put(even, row(2, "aaa    ", "    CCC")), even, REASON.crossing],
+    // (01) has "aa  CC " before crossing 7: two cannibals over and a
+    // missionary back, one person in all, the missionary the wrong way.
+    ["a crossing to the right bank that brings a missionary back", put(rowLine(0, 7), row(7, "aaa    ", "    CCC")),
+        rowLine(0, 7), REASON.crossing],
     // Both ends of a solution.
     ["a first solution that does not start with everyone on the left", put(rowLine(0, 0), row(0, "aa  CCC", "a      ")),
         rowLine(0, 0), REASON.first],
     ["a later solution that does not start with everyone on the left", put(rowLine(1, 0), row(0, "aa  CCC", "a      ")),
+        rowLine(1, 0), REASON.start],
+    ["a later solution that starts with a cannibal on the right", put(rowLine(1, 0), row(0, "aaa CC ", "    C  ")),
         rowLine(1, 0), REASON.start],
     ["a solution that ends with someone left behind", put(rowLine(0, 11), row(11, "    C  ", "aaa CC ")),
         rowLine(0, 11), REASON.end],
@@ -153,12 +159,15 @@ const spoilings = [
         rowLine(0, 0) - 1, REASON.river],
     ["a river line one plus short below a state", put(rowLine(1, 5) + 1, FRAME.slice(0, -1)), rowLine(1, 5) + 1, REASON.river],
     ["a line where the empty line after a state goes", put(rowLine(0, 3) + 2, " "), rowLine(0, 3) + 2, REASON.empty],
+    ["a line where the second empty line after a state goes", put(rowLine(0, 3) + 3, " "), rowLine(0, 3) + 3, REASON.empty],
     // Solutions numbered otherwise than in turn from (01).
     ["the first solution numbered (00)", edit(headerLines[0], "(01)", "(00)"), headerLines[0], REASON.numbered(1)],
     ["the second solution numbered as the first", edit(headerLines[1], "(02)", "(01)"), headerLines[1], REASON.numbered(2)],
     ["a solution left out of the numbering", edit(headerLines[2], "(03)", "(04)"), headerLines[2], REASON.numbered(3)],
     ["a number with a zero too many", edit(headerLines[3], "(04)", "(004)"), headerLines[3], REASON.numbered(4)],
     ["a header without its space", edit(headerLines[1], "momken : ", "momken: "), headerLines[1], REASON.header],
+    ["a header with a space before it", edit(headerLines[1], "(02)", " (02)"), headerLines[1], REASON.header],
+    ["a header with a space after it", edit(headerLines[1], ": 11", ": 11 "), headerLines[1], REASON.header],
     ["no empty line after the header", (lines) => { lines.splice(1, 1); }, 2, REASON.afterHeader],
     ["a header that says 10 crossings for 11", edit(headerLines[0], ": 11", ": 10"), rowLine(0, 10), REASON.end],
     ["a header that says 12 crossings for 11", edit(headerLines[0], ": 11", ": 12"), endLine(0), REASON.river],
@@ -178,6 +187,8 @@ describe("the reader refuses spoilt output, naming the line and the reason", () 
             assert.notEqual(text, sweepText);
             assert.throws(() => reader.read_output(text), (error) => {
                 assert.ok(error instanceof reader.Unreadable, `not an Unreadable: ${error.stack}`);
+                // The name a console or a stack trace shows it by.
+                assert.equal(error.name, "Unreadable");
                 assert.deepEqual({ line: error.line_number, reason: error.reason }, { line: lineNumber, reason });
                 const line = text.split("\n")[lineNumber - 1] ?? "";
                 assert.equal(error.message,

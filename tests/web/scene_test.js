@@ -7,7 +7,7 @@
 
 const { describe, test } = require("node:test");
 const assert = require("node:assert/strict");
-const { loadPage } = require("./unit");
+const { loadPage, plain } = require("./unit");
 
 const { scene } = loadPage();
 
@@ -58,6 +58,14 @@ describe("the sentence for each state of a solution", () => {
 });
 
 const NOBODY = { m: 0, c: 0 };
+
+// The game starts its boat from the scene's nobody and adds to it, so it
+// must be none of each, not merely no one listed.
+test("nobody is none of each, in the boat and among the rowers at the start", () => {
+    assert.deepEqual(plain(scene.NOBODY), NOBODY);
+    const start = plain(scene.step_scene(first, 0));
+    assert.deepEqual({ aboard: start.aboard, rowed: start.rowed }, { aboard: NOBODY, rowed: NOBODY });
+});
 // Scenes as the game makes them, with people in the boat.
 const aboard = [
     [{ left: { m: 2, c: 3 }, right: NOBODY, boat: "left", aboard: { m: 1, c: 0 }, said: "A missionary boards the boat." },
@@ -283,6 +291,12 @@ function seeSvg(svg) {
     const picture = { left: vx, top: vy, right: vx + vw, bottom: vy + vh };
     const shapes = paintedShapes(svg);
     const flaws = [];
+    // Text anywhere but in a text element would be drawn as nothing, or as
+    // stray words, so nothing may be left once the tags are taken out.
+    const stray = svg.replace(/<text\b[^>]*>[^<]*<\/text>/g, "").replace(/<[^>]*>/g, "");
+    if (stray !== "") {
+        flaws.push(`text outside any element: ${JSON.stringify(stray.slice(0, 40))}`);
+    }
     const riverShape = shapes.find((shape) => shape.a.class === "river");
     const river = riverShape.box;
     const boatShape = shapes.find((shape) => shape.a.class === "boat");
@@ -291,6 +305,13 @@ function seeSvg(svg) {
     for (const shape of shapes) {
         if (!inside(shape.box, picture)) {
             flaws.push(`a ${shape.tag} ${JSON.stringify(shape.box)} reaches outside the picture ${JSON.stringify(picture)}`);
+        }
+    }
+    // Each bank named over its own grass.
+    for (const [side, name] of [["left", "Left bank"], ["right", "Right bank"]]) {
+        const named = shapes.filter((shape) => shape.tag === "text" && shape.words === name);
+        if (named.length !== 1 || (side === "left" ? named[0].box.right > river.left : named[0].box.left < river.right)) {
+            flaws.push(`the ${side} bank is not named once over it`);
         }
     }
     if (hull.left < river.left || hull.right > river.right) {
@@ -326,6 +347,18 @@ function seeSvg(svg) {
             flaws.push(`a figure ${shape.words} ${JSON.stringify(body)} stands neither on a bank nor in the boat`);
             return;
         }
+        // A missionary in a robe, a path narrower at the top; a cannibal in a tunic, a rectangle.
+        if (under.tag !== (kind === "m" ? "path" : "rect")) {
+            flaws.push(`the ${shape.words} at ${shape.a.x} is drawn in a ${under.tag}, not in the ${kind === "m" ? "robe" : "tunic"}`);
+        }
+        // On a bank, what is painted under the body's middle is that bank's grass.
+        if (where !== "boat") {
+            const bodyMiddle = [(body.left + body.right) / 2, (body.top + body.bottom) / 2];
+            const ground = shapes.slice(0, shapes.indexOf(under)).reverse().find((other) => other.fill && within(bodyMiddle, other.box));
+            if (!ground || ground.tag !== "rect" || !(where === "left" ? ground.box.right <= river.left : ground.box.left >= river.right)) {
+                flaws.push(`a figure ${shape.words} on the ${where} bank stands on ${ground ? ground.fill : "the page"}, not on its grass`);
+            }
+        }
         seen[where][kind] += 1;
         figures.push({ kind, where, x: Number(shape.a.x), y: Number(shape.a.y), ringed: false,
             fromWater: where === "left" ? river.left - body.right : body.left - river.right });
@@ -339,7 +372,22 @@ function seeSvg(svg) {
         }
         round[0].ringed = true;
         ringed[round[0].where][round[0].kind] += 1;
+        // A ring marks someone on a bank: it stays off the water.
+        if (round[0].where !== "boat" && !(round[0].where === "left" ? ring.box.right <= river.left : ring.box.left >= river.right)) {
+            flaws.push(`the ring at ${cx}, ${cy} reaches over the water`);
+        }
     }
+    // Rings side by side stay apart, so that each is seen round one figure.
+    const rings = shapes.filter((shape) => shape.tag === "ellipse");
+    rings.forEach((one, i) => {
+        for (const other of rings.slice(i + 1)) {
+            const apart = one.box.right <= other.box.left || other.box.right <= one.box.left ||
+                one.box.bottom <= other.box.top || other.box.bottom <= one.box.top;
+            if (!apart) {
+                flaws.push(`the rings at ${one.a.cx}, ${one.a.cy} and ${other.a.cx}, ${other.a.cy} overlap`);
+            }
+        }
+    });
     // Those who just rowed stand nearest the water, by the boat.
     for (const figure of figures.filter((one) => one.ringed)) {
         if (figures.some((other) => other.kind === figure.kind && other.where === figure.where && !other.ringed &&
@@ -361,8 +409,9 @@ function seeSvg(svg) {
         const lines = shapes.filter((shape) => shape.tag === "path" && !shape.fill && shape.points.length === 2 &&
             shape.points.some(([x, y]) => Math.abs(x - point[0]) < 0.5 && Math.abs(y - point[1]) < 0.5));
         const tail = lines.length === 1 && lines[0].points.find(([x, y]) => Math.abs(x - point[0]) >= 0.5 || Math.abs(y - point[1]) >= 0.5);
-        if (!tail || (arrow === "left") !== (tail[0] > middle) || (arrow === "left") !== (point[0] < tail[0])) {
-            flaws.push(`the arrow pointing ${arrow} does not run from the far side of the river to its point`);
+        if (!tail || (arrow === "left") !== (tail[0] > middle) || (arrow === "left") !== (point[0] < tail[0]) ||
+            (arrow === "left") !== (point[0] < middle)) {
+            flaws.push(`the arrow pointing ${arrow} does not run from the far side of the river's middle to its point on this side`);
         }
         if (!inside(boxOfPoints([...corners, ...(tail ? [tail] : [])]), river)) {
             flaws.push("the arrow is not over the water");
@@ -371,7 +420,7 @@ function seeSvg(svg) {
     return { seen, ringed, boat: hull.left + hull.right < 2 * middle ? "left" : "right", arrow, flaws };
 }
 
-// Every scene of two and three people, and of four and of six, that the
+// Every scene of two, four, six and eight people that the
 // step-through or the game could ask for: each split of them between the
 // banks, the boat at either, and those at the boat's bank having just rowed
 // there (any load it takes) or sitting in it.
@@ -407,7 +456,8 @@ const describeScene = (s) => `left ${s.left.m}M ${s.left.c}C, right ${s.right.m}
     ` holding ${s.aboard.m}M ${s.aboard.c}C, ${s.rowed.m}M ${s.rowed.c}C just rowed`;
 
 describe("the picture as it is seen: in the frame, the boat on the water, the rowers ringed, the arrow, the letters legible", () => {
-    for (const totals of [{ m: 1, c: 1 }, { m: 2, c: 2 }, THREE]) {
+    // Four of each, more than fit at the widest spacing, must close up.
+    for (const totals of [{ m: 1, c: 1 }, { m: 2, c: 2 }, THREE, { m: 4, c: 4 }]) {
         for (const kind of ["just rowed", "in the boat"]) {
             const scenes = everyScene(totals).filter((s) => (kind === "in the boat" ? s.aboard.m + s.aboard.c > 0
                 : s.aboard.m + s.aboard.c === 0));
