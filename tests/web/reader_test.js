@@ -13,6 +13,7 @@ const { readDiagrams } = require("./diagrams");
 
 const { reader } = loadPage();
 const sweepText = expectedOutput();
+const sweepLines = sweepText.split("\n");
 const FRAME = "         ++++++++++++++++++";
 
 // Holds what the reader read to the tests' own reading of the same text.
@@ -38,7 +39,7 @@ function assertReadAsTheTestsRead(text, totals) {
 
 describe("the reader reads the program's own output", () => {
     test("the sweep: four solutions of 11 crossings, every state's banks and boat", () => {
-        assert.equal(sweepText.split("\n").length - 1, 252, "the expected sweep is not 252 lines");
+        assert.equal(sweepLines.length - 1, 252, "the expected sweep is not 252 lines");
         const read = assertReadAsTheTestsRead(sweepText, { m: 3, c: 3 });
         assert.deepEqual(read.solutions.map((solution) => solution.states.length), [12, 12, 12, 12]);
         const riverLines = read.solutions.flatMap((solution) => solution.states.flatMap((state) => [state.lines[0], state.lines[2]]));
@@ -46,7 +47,7 @@ describe("the reader reads the program's own output", () => {
     });
 
     test("a run that found one solution only", () => {
-        const first = sweepText.split("\n").slice(0, 63).join("\n") + "\n";
+        const first = sweepLines.slice(0, 63).join("\n") + "\n";
         const read = assertReadAsTheTestsRead(first, { m: 3, c: 3 });
         assert.equal(read.solutions.length, 1);
     });
@@ -79,7 +80,7 @@ const REASON = {
 // Where things are in the sweep, by the layout: each solution's header, an
 // empty line, then five lines a state (river, row, river, two empty lines),
 // then the empty line that ends it.
-const headerLines = sweepText.split("\n").flatMap((line, i) => (/^\(\d+\) tamam/.test(line) ? [i + 1] : []));
+const headerLines = sweepLines.flatMap((line, i) => (/^\(\d+\) tamam/.test(line) ? [i + 1] : []));
 const rowLine = (s, k) => headerLines[s] + 3 + 5 * k;
 const endLine = (s) => rowLine(s, 11) + 4;
 
@@ -94,14 +95,14 @@ test("the layout the table below relies on", () => {
     assert.deepEqual(headerLines, [1, 64, 127, 190]);
     for (let s = 0; s < 4; ++s) {
         for (let k = 0; k <= 11; ++k) {
-            const line = sweepText.split("\n")[rowLine(s, k) - 1];
+            const line = sweepLines[rowLine(s, k) - 1];
             assert.ok(line.includes(`[${String(k).padStart(2, "0")}>>>>`) || line.includes(`<<<<${String(k).padStart(2, "0")}]`),
                 `line ${rowLine(s, k)} is not state ${k} of solution ${s + 1}: ${JSON.stringify(line)}`);
         }
-        assert.equal(sweepText.split("\n")[endLine(s) - 1], "");
+        assert.equal(sweepLines[endLine(s) - 1], "");
     }
-    assert.equal(row(2, "aaa CC ", "    C  "), sweepText.split("\n")[rowLine(0, 2) - 1]);
-    assert.equal(row(3, "aaa    ", "    CCC"), sweepText.split("\n")[rowLine(0, 3) - 1]);
+    assert.equal(row(2, "aaa CC ", "    C  "), sweepLines[rowLine(0, 2) - 1]);
+    assert.equal(row(3, "aaa    ", "    CCC"), sweepLines[rowLine(0, 3) - 1]);
 });
 
 // Replaces line `number` (counted from 1) of the lines.
