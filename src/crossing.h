@@ -1,9 +1,18 @@
 #ifndef RIVER_CROSSING_CROSSING_H
 #define RIVER_CROSSING_CROSSING_H
 
+#include <tuple>
 #include <vector>
 
 #include "member.h"
+#include "search_listener.h"
+#include "verdict.h"
+
+// How the search keeps from going round in circles. The program's search
+// looks only along the branch it is on; the others exist to show what that
+// choice is worth: no check at all, or one list of visited states that every
+// branch of a search shares.
+enum class Repeat_check { on_branch, off, shared };
 
 // Solves the missionaries-and-cannibals crossing by depth-limited depth-first
 // search. One object holds the whole search: each step changes the banks and
@@ -23,6 +32,13 @@ public:
     // holding the start record alone; with a negative limit it does nothing.
     void solve(int depth);
 
+    // Who is told each step of the search as it makes it; nullptr, as a new
+    // object has, tells nobody. The listener must outlive the searches.
+    void set_listener(const Search_listener* heard_by);
+
+    // Repeat_check::on_branch, as a new object has, is the program's search.
+    void set_repeat_check(Repeat_check check);
+
     // What the search has left behind, for callers that inspect it.
     const Member& get_left_bank() const;
     const Member& get_right_bank() const;
@@ -31,6 +47,9 @@ public:
     const std::vector<Member>& get_moves() const;
 
 private:
+    // The search step proper, between the call and the return it reports.
+    void step(int depth);
+
     // Tries every available load from the bank the boat lies on.
     void cross_from(Member& from, Member& to, int depth);
 
@@ -38,6 +57,22 @@ private:
     // a repeat of an earlier state on this branch, and no bank where the
     // missionaries are outnumbered.
     bool is_valid() const;
+
+    // The verdict is_valid rests on, checked in its order: the repeat, then
+    // the left bank, then the right.
+    Verdict judge() const;
+
+    // The latest record as a state: the bank beside the boat and its side.
+    std::tuple<int, int, int> latest_state() const;
+
+    // Tells the listener, if there is one, the event `make` makes: with
+    // none, nothing of the event is made, not even the verdict.
+    template <typename Make>
+    void tell(Make make) const {
+        if (listener != nullptr) {
+            listener->tell(make());
+        }
+    }
 
     // Writes the branch in `path` to standard output. Kept private so that
     // only goal states reached by the search, whose records all lie between
@@ -53,6 +88,11 @@ private:
     std::vector<Member> path;
     // The boat loads, in the order branches are tried.
     std::vector<Member> moves;
+    const Search_listener* listener = nullptr;
+    Repeat_check repeat_check = Repeat_check::on_branch;
+    // With Repeat_check::shared, every state this search has gone on from; a
+    // plain list, as the puzzle has only a few dozen.
+    std::vector<std::tuple<int, int, int>> visited;
 };
 
 // The puzzle's rules as the search applies them, callable on their own so
@@ -64,5 +104,8 @@ bool is_safe(const Member& bank);
 
 // Whether the people of `load` are all on `bank`, to board there.
 bool can_carry(const Member& bank, const Member& load);
+
+// How many diagrams the run has printed, which is the number of the latest.
+int diagrams_printed();
 
 #endif

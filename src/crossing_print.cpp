@@ -32,6 +32,8 @@ void print_frame(const char* s, int total_m, int total_c) {
 
 }  // namespace
 
+int diagrams_printed() { return solution_number - 1; }
+
 void Crossing::print_solution() const {
     const int total_m = path[0].get_missionaries();
     const int total_c = path[0].get_cannibals();

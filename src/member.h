@@ -10,15 +10,22 @@ public:
     // wants an empty bank says Member(0, 0).
     // cppcheck-suppress uninitMemberVar
     Member() = default;
-    Member(int m, int c);
+    Member(int m, int c) : missionaries(m), cannibals(c) {}
 
-    // Defined here so that the search's many reads compile to plain loads.
+    // Defined here, as the rest is, so that the search's many reads and
+    // moves compile to plain loads and stores.
     int get_missionaries() const { return missionaries; }
     int get_cannibals() const { return cannibals; }
 
     // Componentwise, in place.
-    void add(const Member& other);
-    void subtract(const Member& other);
+    void add(const Member& other) {
+        missionaries += other.missionaries;
+        cannibals += other.cannibals;
+    }
+    void subtract(const Member& other) {
+        missionaries -= other.missionaries;
+        cannibals -= other.cannibals;
+    }
 
 private:
     int missionaries;
