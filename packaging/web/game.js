@@ -1,6 +1,6 @@
 // The game: the pupil plays the puzzle by the search's own rules, the ones
-// compiled from the program's C++ into river-crossing-rules.js, and every
-// state of play is drawn by the same scene as the solutions.
+// compiled from the program's C++ into river-crossing.js, and every state of
+// play is drawn by the same scene as the solutions.
 "use strict";
 
 const river_game = (() => {

@@ -67,8 +67,20 @@ const river_lesson = (() => {
     set_open(true);
     if (target === element("solutions") || element("lesson").contains(target)) {
       element("lesson-heading").focus();
+    } else if (element("watch").contains(target)) {
+      element("watch-heading").focus();
     }
     target.scrollIntoView();
+  };
+
+  // Opens the solutions at one of them, in the step-through, from elsewhere
+  // on the page (a goal of the search's tree).
+  const show_solution = (index) => {
+    set_open(true);
+    element("solution").value = index;
+    choose(index);
+    element("lesson-heading").focus();
+    element("lesson").scrollIntoView();
   };
 
   // A link to a part of the solutions, such as index.html#solutions, opens
@@ -120,5 +132,5 @@ const river_lesson = (() => {
     choose(0);
   };
 
-  return { start, follow_fragment };
+  return { start, follow_fragment, show_solution };
 })();

@@ -122,5 +122,5 @@ const river_scene = (() => {
     return { left: state.left, right: state.right, boat: state.boat, aboard: NOBODY, rowed, said };
   };
 
-  return { NOBODY, START, ACROSS, people, crossing_words, depict, step_scene };
+  return { NOBODY, START, ACROSS, people, who, crossing_words, depict, step_scene };
 })();
