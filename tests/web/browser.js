@@ -8,10 +8,11 @@ const http = require("http");
 const path = require("path");
 const { chromium } = require("playwright-core");
 
-// Every file of the site folder: the page, its stylesheet and scripts, the
-// program and the game's rules.
-const siteFiles = ["index.html", "page.css", "reader.js", "scene.js", "differences.js", "lesson.js", "game.js",
-    "start.js", "river-crossing.js", "river-crossing-rules.js"];
+// Every file of the site folder: the page, its stylesheet and scripts, and
+// the program's module, which also holds the game's rules and the search's
+// trace.
+const siteFiles = ["index.html", "page.css", "reader.js", "scene.js", "differences.js", "trace_reader.js", "search.js",
+    "state_space.js", "lesson.js", "game.js", "tree_view.js", "watch.js", "river-crossing.js", "start.js"];
 
 function launch(executablePath) {
     return chromium.launch({
@@ -78,20 +79,50 @@ async function visit(browser, url, options = {}) {
     return { page, problems, close: () => context.close() };
 }
 
-// A copy of the site whose program is a stand-in that prints `text` and
-// exits with `status`, or that has no program at all when `text` is null.
-function stubSite(site, text, status = 0) {
-    const folder = fs.mkdtempSync(path.join(require("os").tmpdir(), "river-crossing-stub-"));
+// The site's files copied into a new folder, the program's module written by
+// `module` from the real one's source: a stand-in in its place.
+function copySite(site, prefix, module) {
+    const folder = fs.mkdtempSync(path.join(require("os").tmpdir(), prefix));
     for (const name of siteFiles.filter((file) => file !== "river-crossing.js")) {
         fs.copyFileSync(path.join(site, name), path.join(folder, name));
     }
+    const real = fs.readFileSync(path.join(site, "river-crossing.js"), "utf8");
+    const text = module(real.replace("var river_crossing =", "var real_river_crossing ="));
     if (text !== null) {
-        fs.writeFileSync(path.join(folder, "river-crossing.js"),
-            `(function () {\n  var text = ${JSON.stringify(text)};\n` +
-            "  for (var i = 0; i < text.length; ++i) { Module.stdout(text.charCodeAt(i)); }\n" +
-            `  Module.onExit(${status});\n})();\n`);
+        fs.writeFileSync(path.join(folder, "river-crossing.js"), text);
     }
     return { url: `file://${path.join(folder, "index.html")}`, remove: () => fs.rmSync(folder, { recursive: true }) };
+}
+
+// A copy of the site whose program is a stand-in that prints `text` and
+// exits with `status`, or that has no program at all when `text` is null.
+// Started without running the program, it is the real module, so that the
+// game's rules and the search's trace are still the C++'s own.
+function stubSite(site, text, status = 0) {
+    return copySite(site, "river-crossing-stub-", (real) => text === null ? null : `${real}
+var river_crossing = function (settings) {
+  if (settings.noInitialRun) { return real_river_crossing(settings); }
+  var text = ${JSON.stringify(text)};
+  for (var i = 0; i < text.length; ++i) { settings.stdout(text.charCodeAt(i)); }
+  settings.onExit(${status});
+  return new Promise(function () {});
+};
+`);
+}
+
+// A copy of the site whose module gives `trace` as the search's account of
+// itself, and is the real module in everything else.
+function stubTrace(site, trace) {
+    return copySite(site, "river-crossing-trace-", (real) => `${real}
+var river_crossing = function (settings) {
+  return real_river_crossing(settings).then(function (library) {
+    var told = library.UTF8ToString;
+    library.UTF8ToString = function (address) { return address === -1 ? ${JSON.stringify(trace)} : told(address); };
+    library._river_crossing_trace = function () { return -1; };
+    return library;
+  });
+};
+`);
 }
 
 // A copy of the site with one of its files left out, as a careless upload
@@ -120,10 +151,32 @@ async function runChecks(checks) {
     process.exitCode = failed === 0 ? 0 : 1;
 }
 
+// Runs the check of the table `checks` named `which` in a browser of its
+// own, once `ready` has held what the checks rest on; the exit status says
+// how it went.
+function runNamedCheck(checks, which, executablePath, ready) {
+    const main = async () => {
+        if (!checks[which]) {
+            throw new Error(`no check named ${which}; the checks are ${Object.keys(checks).join(", ")}`);
+        }
+        ready();
+        const browser = await launch(executablePath);
+        try {
+            await runChecks(checks[which](browser));
+        } finally {
+            await browser.close();
+        }
+    };
+    main().catch((error) => {
+        console.log(error.stack);
+        process.exitCode = 1;
+    });
+}
+
 function expect(condition, message) {
     if (!condition) {
         throw new Error(message);
     }
 }
 
-module.exports = { launch, serve, visit, stubSite, siteWithout, runChecks, expect };
+module.exports = { launch, serve, visit, stubSite, stubTrace, siteWithout, runChecks, runNamedCheck, expect };

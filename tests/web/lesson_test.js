@@ -8,7 +8,7 @@
 
 const childProcess = require("child_process");
 const zlib = require("zlib");
-const { launch, visit, stubSite, siteWithout, runChecks, expect } = require("./browser");
+const { visit, stubSite, siteWithout, runNamedCheck, expect } = require("./browser");
 const { readDiagrams, expectedSentence } = require("./diagrams");
 
 const [which, chromium, site, expectedProgram] = process.argv.slice(2);
@@ -77,8 +77,8 @@ async function expectState(page, solution, k) {
 
 function buttons(page) {
     return {
-        previous: page.getByRole("button", { name: /^Previous/ }),
-        next: page.getByRole("button", { name: /^Next/ }),
+        previous: page.getByRole("button", { name: /^Previous crossing$/ }),
+        next: page.getByRole("button", { name: /^Next crossing$/ }),
     };
 }
 
@@ -128,7 +128,7 @@ async function checkEnds(page, solution) {
     const { previous, next } = buttons(page);
     const last = solution.crossings;
     await expectState(page, solution, 0);
-    expect(await page.getByRole("button", { name: /^Previous/, disabled: true }).count() === 1,
+    expect(await page.getByRole("button", { name: /^Previous crossing$/, disabled: true }).count() === 1,
         "Previous is not disabled at the start");
     await previous.focus();
     await page.keyboard.press("Enter");
@@ -137,9 +137,9 @@ async function checkEnds(page, solution) {
     expect(await focusedId(page) === "previous", "Previous lost the focus at the start");
     await page.keyboard.press("End");
     await expectState(page, solution, last);
-    expect(await page.getByRole("button", { name: /^Next/, disabled: true }).count() === 1,
+    expect(await page.getByRole("button", { name: /^Next crossing$/, disabled: true }).count() === 1,
         "Next is not disabled at the end");
-    expect(await page.getByRole("button", { name: /^Previous/, disabled: false }).count() === 1,
+    expect(await page.getByRole("button", { name: /^Previous crossing$/, disabled: false }).count() === 1,
         "Previous is still disabled at the end");
     await page.keyboard.press("ArrowLeft");
     await expectState(page, solution, last - 1);
@@ -162,7 +162,7 @@ async function expectUnread(page, text, lineNumber) {
     expect(status.includes(`line ${lineNumber} `) && status.includes(JSON.stringify(line)),
         `the message does not name line ${lineNumber}, ${JSON.stringify(line)}: ${JSON.stringify(status)}`);
     expect(await page.getByRole("img").count() === 0, "a picture is shown");
-    expect(!(await page.getByRole("button", { name: /^Next/ }).isVisible()), "the step-through controls are shown");
+    expect(!(await page.getByRole("button", { name: /^Next crossing$/ }).isVisible()), "the step-through controls are shown");
     expect(await page.locator("#output").innerText() === text, "the output is not shown as printed");
 }
 
@@ -400,9 +400,11 @@ function textSizes(page) {
             }
             const fontSize = parseFloat(getComputedStyle(parent).fontSize);
             const inPicture = parent.closest("svg") !== null;
-            // The picture is scaled alike both ways (its aspect kept), so the
-            // matrix's first entry is the scale of its letters.
-            const size = inPicture ? fontSize * parent.getScreenCTM().a : fontSize;
+            // A picture is scaled alike both ways (its aspect kept), so the
+            // length of the matrix's first column is the scale of its letters,
+            // turned or not.
+            const matrix = inPicture ? parent.getScreenCTM() : null;
+            const size = inPicture ? fontSize * Math.hypot(matrix.a, matrix.b) : fontSize;
             sizes.push({ id: inPicture ? `svg in #${parent.closest("svg").parentElement.id}` : parent.id || parent.tagName,
                 size, text: node.textContent.trim().slice(0, 30) });
         }
@@ -531,29 +533,6 @@ const checks = {
             } finally {
                 await shown.close();
                 stub.remove();
-            }
-        }],
-        ["a page whose game rules, river-crossing-rules.js, are missing: it says so, and the solutions still show", async () => {
-            const copy = siteWithout(site, "river-crossing-rules.js");
-            const shown = await visit(browser, copy.url);
-            try {
-                const page = shown.page;
-                const status = await page.getByRole("status").innerText();
-                const words = "The game's rules, river-crossing-rules.js, could not be loaded, so the puzzle cannot be played " +
-                    "here; the solutions can still be shown. Keep it in the same folder as this page.";
-                expect(status === words, `the message is ${JSON.stringify(status)}`);
-                expect(await page.getByRole("button", { name: /^(Add a|Take a|Row)/ }).count() === 0,
-                    "the game's controls are offered with no rules to play by");
-                await page.getByRole("button", { name: "Show the solutions", exact: true }).click();
-                await expectState(page, sweep[0], 0);
-                await buttons(page).next.click();
-                await expectState(page, sweep[0], 1);
-                // The browser reports the missing file, and nothing else.
-                const others = shown.problems.filter((problem) => !/^console error: Failed to load resource/.test(problem));
-                expect(others.length === 0, others.join("\n"));
-            } finally {
-                await shown.close();
-                copy.remove();
             }
         }],
         ["a browser without JavaScript", () => withVisit(browser, siteUrl, { javaScriptEnabled: false }, async (page) => {
@@ -1035,21 +1014,6 @@ const checks = {
     ],
 };
 
-async function main() {
-    if (!checks[which]) {
-        throw new Error(`no check named ${which}; the checks are ${Object.keys(checks).join(", ")}`);
-    }
-    expect(sweep.length === 4 && sweep.every((solution) => solution.states.length === 12),
-        "the expected sweep is not four solutions of 11 crossings");
-    const browser = await launch(chromium);
-    try {
-        await runChecks(checks[which](browser));
-    } finally {
-        await browser.close();
-    }
-}
-
-main().catch((error) => {
-    console.log(error.stack);
-    process.exitCode = 1;
-});
+runNamedCheck(checks, which, chromium, () => expect(
+    sweep.length === 4 && sweep.every((solution) => solution.states.length === 12),
+    "the expected sweep is not four solutions of 11 crossings"));

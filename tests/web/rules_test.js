@@ -1,11 +1,12 @@
-// The rules module the game plays by, river-crossing-rules.js as the site
-// holds it, loaded under Node the way the page loads it (a classic script
-// declaring one factory) and asked about every bank and every load, against
+// The rules the game plays by, in the program's module river-crossing.js as
+// the site holds it, loaded under Node the way the page loads it (a classic
+// script declaring one factory, started without running the program) and
+// asked about every bank and every load, against
 // the puzzle as these tests read it: the boat carries one or two people, who
 // must be on the bank where it lies, and on a bank with missionaries they are
 // never outnumbered by cannibals.
 //
-// RIVER_CROSSING_RULES=<site>/river-crossing-rules.js node --test rules_test.js
+// RIVER_CROSSING_MODULE=<site>/river-crossing.js node --test rules_test.js
 "use strict";
 
 const { describe, test, before } = require("node:test");
@@ -13,7 +14,7 @@ const assert = require("node:assert/strict");
 const fs = require("fs");
 const vm = require("vm");
 
-const file = process.env.RIVER_CROSSING_RULES;
+const file = process.env.RIVER_CROSSING_MODULE;
 
 // Up to three of each: the most a bank holds in the program's puzzle.
 const counts = [0, 1, 2, 3];
@@ -27,12 +28,12 @@ const safe = (bank) => bank.m === 0 || bank.m >= bank.c;
 
 let rules = null;
 before(async () => {
-    assert.ok(file, "RIVER_CROSSING_RULES must name the site's river-crossing-rules.js");
+    assert.ok(file, "RIVER_CROSSING_MODULE must name the site's river-crossing.js");
     // A context with no document and no window: the module must need nothing
     // of the page but itself, its WebAssembly inside it.
     const context = vm.createContext({ console });
     vm.runInContext(fs.readFileSync(file, "utf8"), context, { filename: file });
-    rules = await vm.runInContext("river_crossing_rules()", context);
+    rules = await vm.runInContext("river_crossing({ noInitialRun: true })", context);
 });
 
 describe("the rules module: which loads the boat takes at all", () => {

@@ -61,4 +61,37 @@ function expectedOutput(...args) {
     return childProcess.execFileSync(command, words, { encoding: "latin1" });
 }
 
-module.exports = { pageScripts, scriptSource, runScripts, loadPage, plain, expectedOutput };
+// The search's account of itself, from the program's module that
+// RIVER_CROSSING_MODULE names (the site's river-crossing.js), asked as the
+// page asks it: one start of the module that does not run the program, then
+// the sweep's trace and a tally for each repeat check (0 the program's own,
+// 1 none, 2 one list shared by every branch). Each tally is made when it is
+// first read: with no check the C++ makes a million calls, which tests that
+// do not read it should not wait for, under the mutation tester least of all.
+async function traceTexts() {
+    const file = process.env.RIVER_CROSSING_MODULE;
+    if (!file) {
+        throw new Error("RIVER_CROSSING_MODULE must name the site's river-crossing.js");
+    }
+    const context = vm.createContext({ console });
+    vm.runInContext(fs.readFileSync(file, "utf8"), context, { filename: file });
+    const library = await vm.runInContext("river_crossing({ noInitialRun: true })", context);
+    const text = (pointer) => library.UTF8ToString(pointer);
+    const made = new Map();
+    const tally = (check) => {
+        if (!made.has(check)) {
+            made.set(check, text(library._river_crossing_tally(check)));
+        }
+        return made.get(check);
+    };
+    return {
+        trace: text(library._river_crossing_trace()),
+        tallies: {
+            get branch() { return tally(0); },
+            get off() { return tally(1); },
+            get shared() { return tally(2); },
+        },
+    };
+}
+
+module.exports = { pageScripts, scriptSource, runScripts, loadPage, plain, expectedOutput, traceTexts };

@@ -1,0 +1,452 @@
+// The search's story on its own, under Node's test runner: the tree grown
+// from each search of the site's real trace, held to the tree these tests
+// build from the same events by their own walk; the sentence of every step,
+// against the wording written out here; and what each limit costs, against
+// the tests' own counts.
+//
+// RIVER_CROSSING_MODULE=<site>/river-crossing.js node --test search_test.js
+"use strict";
+
+const { describe, test, before } = require("node:test");
+const assert = require("node:assert/strict");
+const { runScripts, plain, traceTexts } = require("./unit");
+
+const { get } = runScripts(["reader.js", "scene.js", "differences.js", "trace_reader.js", "search.js"]);
+const traceReader = get("river_trace_reader");
+const riverSearch = get("river_search");
+
+const LIMITS = [10, 11, 12, 13, 14];
+
+let texts = null;
+let searches = null;
+before(async () => {
+    texts = await traceTexts();
+    searches = traceReader.read_trace(texts.trace);
+});
+
+const searchAt = (limit) => searches[LIMITS.indexOf(limit)];
+const grownAt = (limit) => plain(riverSearch.grow(searchAt(limit)));
+
+// The tests' own tree of one search: a walk of its events with a stack of the
+// open calls. An admitted load's state is taken from the call line after it,
+// as the C++ wrote it.
+function ownTree(search) {
+    const items = [];
+    const steps = [];
+    const open = [];
+    search.events.forEach((event, k) => {
+        let id = null;
+        if (event.kind === "call") {
+            if (open.length === 0) {
+                items.push({ id: 0, parent: -1, level: 1, kind: "start", load: null,
+                    state: { left: event.left, right: event.right, boat: "left" }, verdict: null, repeats: null,
+                    outcome: null, diagram: null, created: k });
+            }
+            id = open.length === 0 ? 0 : items.length - 1;
+            open.push(id);
+        } else if (event.kind === "load") {
+            const parent = items[open[open.length - 1]];
+            const admitted = event.verdict.reason === "admitted";
+            const next = search.events[k + 1];
+            id = items.length;
+            items.push({ id, parent: parent.id, level: parent.level + 1, kind: admitted ? "state" : "refused", load: event.load,
+                state: admitted ? { left: next.left, right: next.right, boat: next.depth % 2 === 0 ? "left" : "right" } : parent.state,
+                verdict: admitted ? null : event.verdict,
+                repeats: event.verdict.reason === "repeat" ? open[event.verdict.crossing] : null,
+                outcome: null, diagram: null, created: k });
+        } else {
+            id = open[open.length - 1];
+            if (event.kind === "back") {
+                // After the first call's back the search is over: the branch
+                // is the start alone, where the search began.
+                if (open.length > 1) {
+                    open.pop();
+                }
+            } else {
+                items[id].outcome = event.kind;
+                items[id].diagram = event.kind === "goal" ? event.diagram : null;
+            }
+        }
+        const branch = [...open];
+        steps.push({ event, item: id, branch,
+            crossings: branch.slice(1).map((b) => ({ m: items[b].load.m, c: items[b].load.c, to: items[b].state.boat })) });
+    });
+    for (const item of items) {
+        const siblings = items.filter((other) => other.parent === item.parent);
+        item.posinset = item.parent < 0 ? 1 : siblings.indexOf(item) + 1;
+        item.setsize = item.parent < 0 ? 1 : siblings.length;
+    }
+    return { items, steps };
+}
+
+// The state a load makes, rowing from where the boat lies.
+function crossed(state, load) {
+    const sign = state.boat === "left" ? 1 : -1;
+    return {
+        left: { m: state.left.m - sign * load.m, c: state.left.c - sign * load.c },
+        right: { m: state.right.m + sign * load.m, c: state.right.c + sign * load.c },
+        boat: state.boat === "left" ? "right" : "left",
+    };
+}
+
+describe("grow: the tree of each search, as the search made it", () => {
+    test("items and steps are those of the tests' own walk of the events", () => {
+        for (const limit of LIMITS) {
+            const grown = grownAt(limit);
+            const own = plain(ownTree(plain(searchAt(limit))));
+            assert.equal(grown.limit, limit);
+            assert.deepEqual(grown.totals, { m: 3, c: 3 });
+            assert.equal(grown.items.length, own.items.length, `limit ${limit}: the number of items`);
+            grown.items.forEach((item, i) => assert.deepEqual(item, own.items[i], `limit ${limit}, item ${i}`));
+            assert.equal(grown.steps.length, own.steps.length, `limit ${limit}: the number of steps`);
+            grown.steps.forEach((step, k) => assert.deepEqual(step, own.steps[k], `limit ${limit}, step ${k}`));
+        }
+    });
+
+    test("one item for the start and one for each of the 130 loads; five children to each call that tried loads", () => {
+        for (const limit of LIMITS) {
+            const { items } = grownAt(limit);
+            assert.equal(items.length, 131);
+            assert.deepEqual(items.filter((item) => item.kind === "start").map((item) => item.id), [0]);
+            assert.equal(items.filter((item) => item.kind === "state").length, 29);
+            assert.ok(items.slice(1).every((item) => item.setsize === 5 && item.posinset >= 1 && item.posinset <= 5));
+            for (const parent of items.filter((item) => item.kind !== "refused" && item.outcome === null)) {
+                const children = items.filter((item) => item.parent === parent.id);
+                assert.deepEqual(children.map((child) => child.posinset), [1, 2, 3, 4, 5]);
+                assert.ok(children.every((child) => child.level === parent.level + 1));
+            }
+        }
+    });
+
+    test("a state item is where its load takes its parent's state; a refused one stays there", () => {
+        for (const limit of LIMITS) {
+            const { items } = grownAt(limit);
+            for (const item of items.slice(1)) {
+                const parent = items[item.parent];
+                assert.deepEqual(item.state, item.kind === "state" ? crossed(parent.state, item.load) : parent.state);
+            }
+        }
+    });
+
+    test("each repeat points at the item on its branch with the very state it would make", () => {
+        for (const limit of LIMITS) {
+            const { items, steps } = grownAt(limit);
+            const repeats = items.filter((item) => item.verdict && item.verdict.reason === "repeat");
+            assert.equal(repeats.length, 27);
+            for (const item of repeats) {
+                const target = items[item.repeats];
+                assert.deepEqual(target.state, crossed(items[item.parent].state, item.load), `item ${item.id}`);
+                assert.equal(target.level, item.verdict.crossing + 1);
+                assert.ok(steps[item.created].branch.includes(target.id));
+            }
+        }
+    });
+
+    test("the outcomes: cut at 10, goals (01) to (04) at 11, early goals above, all at depth 11", () => {
+        const outcomes = LIMITS.map((limit) => grownAt(limit).items.filter((item) => item.outcome !== null)
+            .map((item) => [item.level - 1, item.outcome, item.diagram]));
+        assert.deepEqual(outcomes, LIMITS.map((limit) => [1, 2, 3, 4].map((n) =>
+            [11, limit === 10 ? "cut" : limit === 11 ? "goal" : "early", limit === 11 ? n : null])));
+    });
+
+    test("each step's branch runs from the start down parent to child; items appear in the order of their steps", () => {
+        for (const limit of LIMITS) {
+            const { items, steps } = grownAt(limit);
+            steps.forEach((step, k) => {
+                assert.equal(step.branch[0], 0, `step ${k}`);
+                step.branch.slice(1).forEach((id, i) => assert.equal(items[id].parent, step.branch[i], `step ${k}`));
+                assert.equal(step.crossings.length, step.branch.length - 1);
+                if (step.event.kind === "call" || step.event.kind === "load") {
+                    const made = step.event.kind === "call" ? step.branch[step.branch.length - 1] : step.item;
+                    assert.ok(items[made].created <= k);
+                }
+                if (step.event.kind === "call") {
+                    assert.equal(step.item, step.branch[step.branch.length - 1]);
+                    assert.equal(step.branch.length, step.event.depth + 1);
+                }
+            });
+            items.forEach((item, i) => {
+                assert.ok(i === 0 || item.created > items[i - 1].created, `item ${i} made out of turn`);
+                assert.equal(steps[item.created].item, item.id);
+            });
+            // The call on an admitted load's state is the very next step, and
+            // says the same item.
+            for (const item of items.filter((other) => other.kind === "state")) {
+                assert.deepEqual([steps[item.created + 1].event.kind, steps[item.created + 1].item], ["call", item.id]);
+            }
+        }
+    });
+
+    test("next_goal jumps from goal to goal, and finds none at the other limits", () => {
+        const grown = plain(riverSearch.grow(searchAt(11)));
+        const goals = grown.steps.flatMap((step, k) => (step.event.kind === "goal" ? [k] : []));
+        assert.equal(goals.length, 4);
+        const jumps = [];
+        for (let k = riverSearch.next_goal(grown, -1); k >= 0; k = riverSearch.next_goal(grown, k)) {
+            jumps.push(k);
+        }
+        assert.deepEqual(jumps, goals);
+        assert.equal(riverSearch.next_goal(grown, goals[1] - 1), goals[1]);
+        for (const limit of [10, 12, 13, 14]) {
+            assert.equal(riverSearch.next_goal(riverSearch.grow(searchAt(limit)), -1), -1);
+        }
+    });
+});
+
+// The tests' own wording of one step, from the templates of the page.
+const NUMBERS = ["no", "one", "two"];
+const count = (n, one, many) => `${n} ${n === 1 ? one : many}`;
+function bankWords(bank) {
+    const parts = [bank.m > 0 ? count(bank.m, "missionary", "missionaries") : "", bank.c > 0 ? count(bank.c, "cannibal", "cannibals") : ""];
+    return parts.filter((part) => part !== "").join(", ") || "nobody";
+}
+function loadWords(load) {
+    const words = [load.m > 0 ? `${NUMBERS[load.m]} ${load.m === 1 ? "missionary" : "missionaries"}` : "",
+        load.c > 0 ? `${NUMBERS[load.c]} ${load.c === 1 ? "cannibal" : "cannibals"}` : ""].filter((part) => part !== "").join(" and ");
+    return words[0].toUpperCase() + words.slice(1);
+}
+function ownSentence(limit, event) {
+    const d = event.depth;
+    const boat = d % 2 === 0 ? "left" : "right";
+    const other = boat === "left" ? "right" : "left";
+    const point = (i) => (i === 0 ? "the start" : `the state after crossing ${i}`);
+    if (event.kind === "call") {
+        return d === 0 ? `The search starts with everyone on the left bank, at a limit of ${limit} crossings.`
+            : `After crossing ${d} the search looks from here: ${bankWords(event.left)} on the left bank, ` +
+              `${bankWords(event.right)} on the right bank, the boat on the ${boat}.`;
+    }
+    if (event.kind === "load") {
+        const verdict = event.verdict;
+        const said = loadWords(event.load);
+        const people = event.load.m + event.load.c;
+        return {
+            absent: () => `${said} cannot board: the ${boat} bank, where the boat lies, has not got them.`,
+            repeat: () => `${said} rowing ${boat === "left" ? "across" : "back"} would repeat ${point(verdict.crossing)}, so the search does not go there.`,
+            unsafe: () => `On the ${verdict.side} bank, ${count(verdict.bank.m, "missionary", "missionaries")} would be ` +
+                `outnumbered by ${count(verdict.bank.c, "cannibal", "cannibals")}.`,
+            admitted: () => `${said} ${people === 1 ? "rows" : "row"} to the ${other} bank: no rule is broken, so the search goes on from there.`,
+        }[verdict.reason]();
+    }
+    return {
+        cut: () => `Crossing ${d} is past the limit of ${limit}: the limit stops the search before it looks further.`,
+        goal: () => `Everyone is across after ${d} crossings, exactly the limit: the program prints this as diagram (${String(event.diagram).padStart(2, "0")}).`,
+        early: () => `Everyone is across after ${d} crossings, but this pass prints only solutions of exactly ${limit} crossings.`,
+        back: () => (d === 0 ? `The search at limit ${limit} is over.` : `Back to ${point(d - 1)}: the search tries the next load from there.`),
+    }[event.kind]();
+}
+
+// Cases by kind: the first step of a search whose event is as described, and
+// the sentence it must be, written out by hand.
+const call = (depth, lm, lc) => (e) => e.kind === "call" && e.depth === depth && e.left.m === lm && e.left.c === lc;
+const load = (depth, m, c, reason, extra = () => true) => (e) =>
+    e.kind === "load" && e.depth === depth && e.load.m === m && e.load.c === c && e.verdict.reason === reason && extra(e.verdict);
+const ended = (kind, depth) => (e) => e.kind === kind && e.depth === depth;
+const sentenceCases = [
+    ["the first call", 11, call(0, 3, 3), "The search starts with everyone on the left bank, at a limit of 11 crossings."],
+    ["a call after crossing 1, one cannibal left, two across", 11, call(1, 3, 1),
+        "After crossing 1 the search looks from here: 3 missionaries, 1 cannibal on the left bank, 2 cannibals on the right bank, the boat on the right."],
+    ["a call after crossing 2, the boat back on the left", 11, call(2, 3, 2),
+        "After crossing 2 the search looks from here: 3 missionaries, 2 cannibals on the left bank, 1 cannibal on the right bank, the boat on the left."],
+    ["a call with nobody on the left", 11, call(11, 0, 0),
+        "After crossing 11 the search looks from here: nobody on the left bank, 3 missionaries, 3 cannibals on the right bank, the boat on the right."],
+    ["two missionaries not on the right bank", 11, load(1, 2, 0, "absent"),
+        "Two missionaries cannot board: the right bank, where the boat lies, has not got them."],
+    ["one missionary and one cannibal not there", 11, load(1, 1, 1, "absent"),
+        "One missionary and one cannibal cannot board: the right bank, where the boat lies, has not got them."],
+    ["one missionary not there", 11, load(1, 1, 0, "absent"),
+        "One missionary cannot board: the right bank, where the boat lies, has not got them."],
+    ["two cannibals not on the left bank", 11, load(10, 0, 2, "absent"),
+        "Two cannibals cannot board: the left bank, where the boat lies, has not got them."],
+    ["a repeat of the start", 11, load(1, 0, 2, "repeat", (v) => v.crossing === 0),
+        "Two cannibals rowing back would repeat the start, so the search does not go there."],
+    ["a repeat of crossing 2, rowing back", 11, load(3, 0, 2, "repeat", (v) => v.crossing === 2),
+        "Two cannibals rowing back would repeat the state after crossing 2, so the search does not go there."],
+    ["a repeat of crossing 9, rowing across", 11, load(10, 1, 0, "repeat", (v) => v.crossing === 9),
+        "One missionary rowing across would repeat the state after crossing 9, so the search does not go there."],
+    ["unsafe on the left, one missionary", 11, load(0, 2, 0, "unsafe"),
+        "On the left bank, 1 missionary would be outnumbered by 3 cannibals."],
+    ["unsafe on the right, one missionary", 11, load(9, 2, 0, "unsafe", (v) => v.side === "right"),
+        "On the right bank, 1 missionary would be outnumbered by 2 cannibals."],
+    ["unsafe on the right, two missionaries", 11, load(10, 0, 1, "unsafe", (v) => v.side === "right" && v.bank.m === 2),
+        "On the right bank, 2 missionaries would be outnumbered by 3 cannibals."],
+    ["two cannibals across", 11, load(0, 0, 2, "admitted"),
+        "Two cannibals row to the right bank: no rule is broken, so the search goes on from there."],
+    ["one cannibal back", 11, load(1, 0, 1, "admitted"),
+        "One cannibal rows to the left bank: no rule is broken, so the search goes on from there."],
+    ["one missionary and one cannibal back", 11, load(5, 1, 1, "admitted"),
+        "One missionary and one cannibal row to the left bank: no rule is broken, so the search goes on from there."],
+    ["two missionaries across", 11, load(4, 2, 0, "admitted"),
+        "Two missionaries row to the right bank: no rule is broken, so the search goes on from there."],
+    ["a cut", 10, ended("cut", 11), "Crossing 11 is past the limit of 10: the limit stops the search before it looks further."],
+    ["the first goal", 11, (e) => e.kind === "goal" && e.diagram === 1,
+        "Everyone is across after 11 crossings, exactly the limit: the program prints this as diagram (01)."],
+    ["the fourth goal", 11, (e) => e.kind === "goal" && e.diagram === 4,
+        "Everyone is across after 11 crossings, exactly the limit: the program prints this as diagram (04)."],
+    ["an early goal", 13, ended("early", 11),
+        "Everyone is across after 11 crossings, but this pass prints only solutions of exactly 13 crossings."],
+    ["back from a goal", 11, ended("back", 11), "Back to the state after crossing 10: the search tries the next load from there."],
+    ["back to the start", 11, ended("back", 1), "Back to the start: the search tries the next load from there."],
+    ["back to crossing 1", 11, ended("back", 2), "Back to the state after crossing 1: the search tries the next load from there."],
+    ["the end", 14, ended("back", 0), "The search at limit 14 is over."],
+];
+
+describe("sentence: what each step says", () => {
+    for (const [name, limit, matches, expected] of sentenceCases) {
+        test(name, () => {
+            const search = searchAt(limit);
+            const k = search.events.findIndex(matches);
+            assert.ok(k >= 0, "the trace has no such step");
+            assert.equal(riverSearch.sentence(riverSearch.grow(search), k), expected);
+        });
+    }
+
+    test("every step of every search, against the tests' own wording", () => {
+        for (const limit of LIMITS) {
+            const search = plain(searchAt(limit));
+            const grown = riverSearch.grow(searchAt(limit));
+            search.events.forEach((event, k) => {
+                assert.equal(riverSearch.sentence(grown, k), ownSentence(limit, event), `limit ${limit}, step ${k}`);
+            });
+        }
+    });
+
+    // A search of one missionary, who rows alone and is across at once.
+    const single = {
+        limit: 1,
+        check: "branch",
+        events: [
+            { kind: "call", depth: 0, left: { m: 1, c: 0 }, right: { m: 0, c: 0 } },
+            { kind: "load", depth: 0, load: { m: 2, c: 0 }, verdict: { reason: "absent" } },
+            { kind: "load", depth: 0, load: { m: 0, c: 2 }, verdict: { reason: "absent" } },
+            { kind: "load", depth: 0, load: { m: 1, c: 1 }, verdict: { reason: "absent" } },
+            { kind: "load", depth: 0, load: { m: 1, c: 0 }, verdict: { reason: "admitted" } },
+            { kind: "call", depth: 1, left: { m: 0, c: 0 }, right: { m: 1, c: 0 } },
+            { kind: "goal", depth: 1, diagram: 1 },
+            { kind: "back", depth: 1 },
+            { kind: "load", depth: 0, load: { m: 0, c: 1 }, verdict: { reason: "absent" } },
+            { kind: "back", depth: 0 },
+        ],
+    };
+
+    test("one crossing and one person, in the singular", () => {
+        const grown = riverSearch.grow(single);
+        assert.deepEqual([0, 4, 5, 6].map((k) => riverSearch.sentence(grown, k)), [
+            "The search starts with everyone on the left bank, at a limit of 1 crossing.",
+            "One missionary rows to the right bank: no rule is broken, so the search goes on from there.",
+            "After crossing 1 the search looks from here: nobody on the left bank, 1 missionary on the right bank, the boat on the right.",
+            "Everyone is across after 1 crossing, exactly the limit: the program prints this as diagram (01).",
+        ]);
+        assert.deepEqual(plain(riverSearch.grow(single).totals), { m: 1, c: 0 });
+    });
+});
+
+// The tests' own counts of one search's events.
+function ownCosts(search) {
+    const kinds = (kind) => search.events.filter((event) => event.kind === kind);
+    const verdicts = kinds("load").map((event) => event.verdict);
+    const reasons = (reason) => verdicts.filter((verdict) => verdict.reason === reason).length;
+    const depths = kinds("call").map((event) => event.depth);
+    const deepest = Math.max(...depths);
+    return {
+        limit: search.limit,
+        calls: depths.length,
+        calls_per_depth: Array.from({ length: deepest + 1 }, (_, d) => depths.filter((depth) => depth === d).length),
+        judged: verdicts.length - reasons("absent"),
+        refused: { absent: reasons("absent"), repeat: reasons("repeat"), unsafe: reasons("unsafe") },
+        admitted: reasons("admitted"),
+        cuts: kinds("cut").length,
+        early: kinds("early").length,
+        printed: kinds("goal").map((event) => event.diagram),
+    };
+}
+
+// The fields every figure of costs() and costs_from_tally() has.
+const common = (cost) => ({ limit: cost.limit, calls: cost.calls, calls_per_depth: cost.calls_per_depth, judged: cost.judged,
+    refused: { absent: cost.refused.absent, repeat: cost.refused.repeat, unsafe: cost.refused.unsafe },
+    admitted: cost.admitted, cuts: cost.cuts, early: cost.early });
+
+describe("costs: what each limit's search did", () => {
+    test("counted from the trace, as the tests count its events", () => {
+        for (const limit of LIMITS) {
+            const search = plain(searchAt(limit));
+            const cost = plain(riverSearch.costs(searchAt(limit)));
+            const own = ownCosts(search);
+            assert.deepEqual({ ...common(cost), printed: cost.printed }, own);
+            assert.equal(cost.calls, 30);
+            assert.equal(cost.judged, 90);
+        }
+    });
+
+    test("from the program's own tally, the same figures as from its trace", () => {
+        const tallies = traceReader.read_tally(texts.tallies.branch);
+        tallies.forEach((tally, s) => {
+            const fromTally = plain(riverSearch.costs_from_tally(tally));
+            const own = ownCosts(plain(searches[s]));
+            const { printed, ...rest } = own;
+            assert.deepEqual(common(fromTally), rest);
+            assert.equal(fromTally.printed_count, printed.length);
+            assert.equal(fromTally.printed_loads.length, printed.length);
+            assert.ok(fromTally.printed_loads.every((loads) => loads.length === LIMITS[s]));
+        });
+    });
+
+    test("from the other tallies: the verdicts add up to the loads, and the shared list finds states seen", () => {
+        for (const check of ["off", "shared"]) {
+            for (const tally of plain(traceReader.read_tally(texts.tallies[check]))) {
+                const cost = plain(riverSearch.costs_from_tally(tally));
+                const v = tally.verdicts;
+                assert.equal(cost.calls, tally.calls.reduce((a, b) => a + b));
+                assert.equal(cost.judged, v.repeat + v.seen + v.unsafe_left + v.unsafe_right + v.admitted);
+                assert.deepEqual([cost.refused.unsafe, cost.refused.seen, cost.admitted],
+                    [v.unsafe_left + v.unsafe_right, v.seen, v.admitted]);
+                assert.equal(cost.printed_count, tally.printed.length);
+                assert.deepEqual(cost.printed_loads, tally.printed);
+            }
+        }
+    });
+});
+
+describe("across: the limits side by side", () => {
+    test("the program's sweep: cut at 10, printed at 11, early at 12 to 14", () => {
+        const owns = LIMITS.map((limit) => ownCosts(plain(searchAt(limit))));
+        const rows = plain(riverSearch.across(LIMITS.map((limit) => riverSearch.costs(searchAt(limit)))));
+        const calls = owns[0].calls;
+        assert.ok(owns.every((own) => own.calls === calls));
+        const goalDepth = 11;
+        assert.deepEqual(rows, owns.map((own) => ({
+            limit: own.limit,
+            calls_per_depth: own.calls_per_depth,
+            printed: own.printed,
+            sentence: own.limit === 10
+                ? `Limit 10 makes the same ${calls} calls and stops one crossing short: the ${own.cuts} calls at depth 11 are cut, so it prints nothing.`
+                : own.limit === 11
+                    ? `Limit 11 makes the same ${calls} calls and finds everyone across at exactly 11 crossings and prints the ${own.printed.length} solutions.`
+                    : `Limit ${own.limit} makes the same ${calls} calls and reaches the goal early, at ${goalDepth} crossings, ` +
+                      `on the same ${own.early} branches, and prints nothing.`,
+        })));
+        assert.deepEqual(rows.map((row) => row.printed), [[], [1, 2, 3, 4], [], [], []]);
+    });
+
+    test("worded from the figures: with no repeat check the calls differ and 13 prints too", () => {
+        const tallies = plain(traceReader.read_tally(texts.tallies.off));
+        const rows = plain(riverSearch.across(tallies.map((tally) => riverSearch.costs_from_tally(tally))));
+        const calls = tallies.map((tally) => tally.calls.reduce((a, b) => a + b));
+        assert.deepEqual(rows.map((row) => row.sentence), [
+            `Limit 10 makes ${calls[0]} calls and stops one crossing short: the ${tallies[0].cuts} calls at depth 11 are cut, so it prints nothing.`,
+            `Limit 11 makes ${calls[1]} calls and finds everyone across at exactly 11 crossings and prints the 4 solutions.`,
+            `Limit 12 makes ${calls[2]} calls and reaches the goal early on the same 4 branches and prints nothing.`,
+            `Limit 13 makes ${calls[3]} calls and finds everyone across at exactly 13 crossings and prints the 56 solutions.`,
+            `Limit 14 makes ${calls[4]} calls and reaches the goal early on 60 branches and prints nothing.`,
+        ]);
+    });
+
+    test("worded from the figures: one shared list, a single branch", () => {
+        const tallies = plain(traceReader.read_tally(texts.tallies.shared));
+        const rows = plain(riverSearch.across(tallies.map((tally) => riverSearch.costs_from_tally(tally))));
+        assert.deepEqual(rows.map((row) => row.sentence).slice(0, 3), [
+            "Limit 10 makes the same 15 calls and stops one crossing short: the 1 call at depth 11 is cut, so it prints nothing.",
+            "Limit 11 makes the same 15 calls and finds everyone across at exactly 11 crossings and prints the one solution.",
+            "Limit 12 makes the same 15 calls and reaches the goal early on the same 1 branch and prints nothing.",
+        ]);
+    });
+});
