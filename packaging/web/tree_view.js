@@ -151,12 +151,6 @@ const river_tree_view = (() => {
     if (shown.top < frame.top || shown.bottom > frame.bottom) {
       box.scrollTop += shown.top - frame.top - (frame.height - shown.height) / 2;
     }
-    // A line wider than the box is shown from its start.
-    if (shown.right > frame.right) {
-      box.scrollLeft += Math.min(shown.right - frame.right + 8, shown.left - frame.left - 8);
-    } else if (shown.left < frame.left) {
-      box.scrollLeft += shown.left - frame.left - 8;
-    }
   };
 
   // Shows the tree as it stands after step k.
