@@ -173,10 +173,40 @@ function runNamedCheck(checks, which, executablePath, ready) {
     });
 }
 
+// What a picture shows, the step-through's, the game's or the search's, read from where
+// things are drawn: each figure's letter left or right of the river, the
+// boat's side of the river's middle.
+function readPicture(page, which = "#picture") {
+    return page.locator(which).and(page.getByRole("img")).evaluate((picture) => {
+        const river = picture.querySelector(".river").getBoundingClientRect();
+        const boat = picture.querySelector(".boat").getBoundingClientRect();
+        const shown = { left: { m: 0, c: 0 }, right: { m: 0, c: 0 }, elsewhere: 0, aboard: { m: 0, c: 0 }, shapes: {} };
+        for (const letter of picture.querySelectorAll("text")) {
+            const kind = { M: "m", C: "c" }[letter.textContent];
+            if (kind) {
+                const box = letter.getBoundingClientRect();
+                const x = box.left + box.width / 2;
+                const side = x < river.left ? "left" : x > river.right ? "right" : null;
+                if (side) {
+                    shown[side][kind] += 1;
+                } else {
+                    shown.elsewhere += 1;
+                    if (x >= boat.left && x <= boat.right) {
+                        shown.aboard[kind] += 1;
+                    }
+                }
+                shown.shapes[letter.previousElementSibling.tagName] = kind;
+            }
+        }
+        shown.boat = boat.left + boat.width / 2 < (river.left + river.right) / 2 ? "left" : "right";
+        return shown;
+    });
+}
+
 function expect(condition, message) {
     if (!condition) {
         throw new Error(message);
     }
 }
 
-module.exports = { launch, serve, visit, stubSite, stubTrace, siteWithout, runChecks, runNamedCheck, expect };
+module.exports = { launch, serve, visit, stubSite, stubTrace, siteWithout, runChecks, runNamedCheck, readPicture, expect };

@@ -8,7 +8,7 @@
 
 const childProcess = require("child_process");
 const zlib = require("zlib");
-const { visit, stubSite, siteWithout, runNamedCheck, expect } = require("./browser");
+const { visit, stubSite, siteWithout, runNamedCheck, readPicture, expect } = require("./browser");
 const { readDiagrams, expectedSentence } = require("./diagrams");
 
 const [which, chromium, site, expectedProgram] = process.argv.slice(2);
@@ -17,36 +17,6 @@ const siteUrl = `file://${site}/index.html`;
 // The page opens on the puzzle; a link with this fragment opens it on the
 // solutions, as a teacher would send it.
 const solutionsUrl = `${siteUrl}#solutions`;
-
-// What a picture shows, the step-through's or the game's, read from where
-// things are drawn: each figure's letter left or right of the river, the
-// boat's side of the river's middle.
-function readPicture(page, which = "#picture") {
-    return page.locator(which).and(page.getByRole("img")).evaluate((picture) => {
-        const river = picture.querySelector(".river").getBoundingClientRect();
-        const boat = picture.querySelector(".boat").getBoundingClientRect();
-        const shown = { left: { m: 0, c: 0 }, right: { m: 0, c: 0 }, elsewhere: 0, aboard: { m: 0, c: 0 }, shapes: {} };
-        for (const letter of picture.querySelectorAll("text")) {
-            const kind = { M: "m", C: "c" }[letter.textContent];
-            if (kind) {
-                const box = letter.getBoundingClientRect();
-                const x = box.left + box.width / 2;
-                const side = x < river.left ? "left" : x > river.right ? "right" : null;
-                if (side) {
-                    shown[side][kind] += 1;
-                } else {
-                    shown.elsewhere += 1;
-                    if (x >= boat.left && x <= boat.right) {
-                        shown.aboard[kind] += 1;
-                    }
-                }
-                shown.shapes[letter.previousElementSibling.tagName] = kind;
-            }
-        }
-        shown.boat = boat.left + boat.width / 2 < (river.left + river.right) / 2 ? "left" : "right";
-        return shown;
-    });
-}
 
 function same(a, b) {
     return JSON.stringify(a) === JSON.stringify(b);

@@ -13,7 +13,7 @@ const fs = require("fs");
 const vm = require("vm");
 const { readDiagrams } = require("./diagrams");
 
-const { visit, stubTrace, runNamedCheck, expect } = require("./browser");
+const { visit, stubTrace, runNamedCheck, readPicture, expect } = require("./browser");
 const [which, chromium, site, expectedProgram, dumpProgram] = process.argv.slice(2);
 const LIMITS = [10, 11, 12, 13, 14];
 const watchUrl = `file://${site}/index.html#watch`;
@@ -286,11 +286,11 @@ function same(a, b) {
 
 // ---- Reading the view --------------------------------------------------------------
 
-// Everything the view shows at one step, read in one go: the tree as built
-// in the document, the texts, and the picture read from where its figures
-// and boat are drawn.
-function readView(page) {
-    return page.evaluate(() => {
+// Everything the view shows at one step: the tree as built in the document
+// and the texts, read in one go, and the picture read from where its figures
+// and boat are drawn, as the step-through's is.
+async function readView(page) {
+    const view = await page.evaluate(() => {
         const byId = (id) => document.getElementById(id);
         const text = (id) => (byId(id) ? byId(id).textContent.trim() : null);
         // Items not made yet may be in the document, hidden: the tree is what is shown.
@@ -326,26 +326,6 @@ function readView(page) {
             };
         });
         const picture = byId("watch-picture");
-        let drawn = null;
-        if (picture && picture.querySelector(".river") && picture.querySelector(".boat")) {
-            const river = picture.querySelector(".river").getBoundingClientRect();
-            const boat = picture.querySelector(".boat").getBoundingClientRect();
-            drawn = { left: { m: 0, c: 0 }, right: { m: 0, c: 0 }, elsewhere: 0 };
-            for (const letter of picture.querySelectorAll("text")) {
-                const kind = { M: "m", C: "c" }[letter.textContent];
-                if (kind) {
-                    const box = letter.getBoundingClientRect();
-                    const x = box.left + box.width / 2;
-                    const side = x < river.left ? "left" : x > river.right ? "right" : null;
-                    if (side) {
-                        drawn[side][kind] += 1;
-                    } else {
-                        drawn.elsewhere += 1;
-                    }
-                }
-            }
-            drawn.boat = boat.left + boat.width / 2 < (river.left + river.right) / 2 ? "left" : "right";
-        }
         return {
             items,
             position: text("watch-position"),
@@ -353,12 +333,13 @@ function readView(page) {
             live: text("watch-live"),
             branch: text("watch-branch"),
             treeName: byId("watch-tree") ? byId("watch-tree").getAttribute("aria-label") : null,
-            picture: drawn,
             pictureRole: picture ? picture.getAttribute("role") : null,
             pictureName: picture ? picture.getAttribute("aria-label") : null,
             pictureSentence: text("watch-picture-sentence"),
         };
     });
+    const drawn = await page.locator("#watch-picture[role=img] .river").count() > 0;
+    return { ...view, picture: drawn ? await readPicture(page, "#watch-picture") : null };
 }
 
 function selectedIndex(view) {
