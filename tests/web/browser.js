@@ -203,10 +203,22 @@ function readPicture(page, which = "#picture") {
     });
 }
 
+// Runs `body` on a visit of `url`, then holds the visit to doing nothing the
+// page should not: no console message, no error, no request for another file.
+async function withVisit(browser, url, options, body) {
+    const shown = await visit(browser, url, options);
+    try {
+        await body(shown.page);
+        expect(shown.problems.length === 0, shown.problems.join("\n"));
+    } finally {
+        await shown.close();
+    }
+}
+
 function expect(condition, message) {
     if (!condition) {
         throw new Error(message);
     }
 }
 
-module.exports = { launch, serve, visit, stubSite, stubTrace, siteWithout, runChecks, runNamedCheck, readPicture, expect };
+module.exports = { launch, serve, visit, stubSite, stubTrace, siteWithout, runChecks, runNamedCheck, readPicture, withVisit, expect };

@@ -8,7 +8,7 @@
 
 const childProcess = require("child_process");
 const zlib = require("zlib");
-const { visit, stubSite, siteWithout, runNamedCheck, readPicture, expect } = require("./browser");
+const { visit, stubSite, siteWithout, runNamedCheck, readPicture, withVisit, expect } = require("./browser");
 const { readDiagrams, expectedSentence } = require("./diagrams");
 
 const [which, chromium, site, expectedProgram] = process.argv.slice(2);
@@ -134,16 +134,6 @@ async function expectUnread(page, text, lineNumber) {
     expect(await page.getByRole("img").count() === 0, "a picture is shown");
     expect(!(await page.getByRole("button", { name: /^Next crossing$/ }).isVisible()), "the step-through controls are shown");
     expect(await page.locator("#output").innerText() === text, "the output is not shown as printed");
-}
-
-async function withVisit(browser, url, options, body) {
-    const shown = await visit(browser, url, options);
-    try {
-        await body(shown.page);
-        expect(shown.problems.length === 0, shown.problems.join("\n"));
-    } finally {
-        await shown.close();
-    }
 }
 
 async function withStub(browser, text, status, body, fragment = "") {

@@ -9,7 +9,7 @@
 
 const { describe, test, before } = require("node:test");
 const assert = require("node:assert/strict");
-const { runScripts, plain, traceTexts } = require("./unit");
+const { runScripts, plain, traceTexts, crossed } = require("./unit");
 
 const { get } = runScripts(["reader.js", "scene.js", "differences.js", "trace_reader.js", "search.js"]);
 const traceReader = get("river_trace_reader");
@@ -77,16 +77,6 @@ function ownTree(search) {
         item.setsize = item.parent < 0 ? 1 : siblings.length;
     }
     return { items, steps };
-}
-
-// The state a load makes, rowing from where the boat lies.
-function crossed(state, load) {
-    const sign = state.boat === "left" ? 1 : -1;
-    return {
-        left: { m: state.left.m - sign * load.m, c: state.left.c - sign * load.c },
-        right: { m: state.right.m + sign * load.m, c: state.right.c + sign * load.c },
-        boat: state.boat === "left" ? "right" : "left",
-    };
 }
 
 describe("grow: the tree of each search, as the search made it", () => {

@@ -9,7 +9,7 @@
 
 const { describe, test, before } = require("node:test");
 const assert = require("node:assert/strict");
-const { runScripts, plain, expectedOutput, traceTexts } = require("./unit");
+const { runScripts, plain, expectedOutput, traceTexts, crossed } = require("./unit");
 
 const { get } = runScripts(["reader.js", "scene.js", "differences.js", "trace_reader.js"]);
 const traceReader = get("river_trace_reader");
@@ -25,15 +25,6 @@ const LOADS = [{ m: 2, c: 0 }, { m: 0, c: 2 }, { m: 1, c: 1 }, { m: 1, c: 0 }, {
 const outnumbered = (bank) => bank.m > 0 && bank.c > bank.m;
 const sameState = (a, b) => a.left.m === b.left.m && a.left.c === b.left.c && a.boat === b.boat;
 const key = (state) => `${state.left.m} ${state.left.c} ${state.boat}`;
-
-function crossed(state, load) {
-    const sign = state.boat === "left" ? 1 : -1;
-    return {
-        left: { m: state.left.m - sign * load.m, c: state.left.c - sign * load.c },
-        right: { m: state.right.m + sign * load.m, c: state.right.c + sign * load.c },
-        boat: state.boat === "left" ? "right" : "left",
-    };
-}
 
 // A depth-limited depth-first search written here from the puzzle, emitting
 // the events the trace describes. `check` is "branch" (a state already on the

@@ -94,4 +94,15 @@ async function traceTexts() {
     };
 }
 
-module.exports = { pageScripts, scriptSource, runScripts, loadPage, plain, expectedOutput, traceTexts };
+// The tests' own rule for a crossing: the state a load makes, rowing from
+// where the boat lies.
+function crossed(state, load) {
+    const sign = state.boat === "left" ? 1 : -1;
+    return {
+        left: { m: state.left.m - sign * load.m, c: state.left.c - sign * load.c },
+        right: { m: state.right.m + sign * load.m, c: state.right.c + sign * load.c },
+        boat: state.boat === "left" ? "right" : "left",
+    };
+}
+
+module.exports = { pageScripts, scriptSource, runScripts, loadPage, plain, expectedOutput, traceTexts, crossed };

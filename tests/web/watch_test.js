@@ -13,7 +13,7 @@ const fs = require("fs");
 const vm = require("vm");
 const { readDiagrams } = require("./diagrams");
 
-const { visit, stubTrace, runNamedCheck, readPicture, expect } = require("./browser");
+const { stubTrace, runNamedCheck, readPicture, withVisit, expect } = require("./browser");
 const [which, chromium, site, expectedProgram, dumpProgram] = process.argv.slice(2);
 const LIMITS = [10, 11, 12, 13, 14];
 const watchUrl = `file://${site}/index.html#watch`;
@@ -459,16 +459,6 @@ const BUTTONS = {
 
 function button(page, which) {
     return page.locator(BUTTONS[which][0]);
-}
-
-async function withVisit(browser, url, options, body) {
-    const shown = await visit(browser, url, options);
-    try {
-        await body(shown.page);
-        expect(shown.problems.length === 0, shown.problems.join("\n"));
-    } finally {
-        await shown.close();
-    }
 }
 
 // The view's tree appears once the C++ module has been read.
@@ -973,6 +963,18 @@ function watchLive(page) {
     });
 }
 
+// Plays limit 11 at the fast pace, the live region heard from the press of
+// Play on; returns the tests' dump of that search.
+async function playFast(page) {
+    await openWatch(page);
+    const dump = dumpOf(11);
+    await chooseLimit(page, 11);
+    await page.locator("#watch-pace").selectOption({ label: "fast" });
+    await watchLive(page);
+    await button(page, "play").click();
+    return dump;
+}
+
 async function liveSaid(page) {
     const said = await page.evaluate(() => window.watchLiveSaid);
     return said.filter((text, i) => text !== "" && text !== said[i - 1]);
@@ -1157,12 +1159,7 @@ const checks = {
             })],
         ["Play says Playing., plays on without a word each step, and Pause says where it stopped",
             () => withVisit(browser, watchUrl, { reducedMotion: "reduce" }, async (page) => {
-                await openWatch(page);
-                const dump = dumpOf(11);
-                await chooseLimit(page, 11);
-                await page.locator("#watch-pace").selectOption({ label: "fast" });
-                await watchLive(page);
-                await button(page, "play").click();
+                const dump = await playFast(page);
                 expect((await button(page, "play").innerText()).trim() === "Pause" && await button(page, "play").getAttribute("aria-pressed") === "true",
                     "while playing the button does not say Pause, pressed");
                 await page.waitForFunction(() => /^Step ([4-9]|\d\d+) of/.test(document.getElementById("watch-position").textContent));
@@ -1177,12 +1174,7 @@ const checks = {
             })],
         ["play stops by itself at the next goal, and says so",
             () => withVisit(browser, watchUrl, { reducedMotion: "reduce" }, async (page) => {
-                await openWatch(page);
-                const dump = dumpOf(11);
-                await chooseLimit(page, 11);
-                await page.locator("#watch-pace").selectOption({ label: "fast" });
-                await watchLive(page);
-                await button(page, "play").click();
+                const dump = await playFast(page);
                 await page.waitForFunction(() => document.getElementById("watch-play").getAttribute("aria-pressed") === "false",
                     null, { timeout: 60000 });
                 const goal = goalSteps(dump)[0];
