@@ -23,9 +23,9 @@ const river_scene = (() => {
     return parts.length === 0 ? "nobody" : parts.join(", ");
   };
 
-  // "one missionary and one cannibal row": a boat holds at most two, so the
+  // "one missionary and one cannibal": a boat holds at most two, so the
   // numbers are spelt out.
-  const rowers = (boat) => {
+  const load_words = (boat) => {
     const words = ["no", "one", "two"];
     const parts = [];
     if (boat.m > 0) {
@@ -34,8 +34,11 @@ const river_scene = (() => {
     if (boat.c > 0) {
       parts.push(words[boat.c] + (boat.c === 1 ? " cannibal" : " cannibals"));
     }
-    return parts.join(" and ") + (boat.m + boat.c === 1 ? " rows" : " row");
+    return parts.join(" and ");
   };
+
+  // "one missionary and one cannibal row".
+  const rowers = (boat) => load_words(boat) + (boat.m + boat.c === 1 ? " rows" : " row");
 
   const crossing_words = (k, boat, side) => `Crossing ${k}: ${rowers(boat)} to the ${side} bank.`;
 
@@ -122,5 +125,5 @@ const river_scene = (() => {
     return { left: state.left, right: state.right, boat: state.boat, aboard: NOBODY, rowed, said };
   };
 
-  return { NOBODY, START, ACROSS, people, who, crossing_words, depict, step_scene };
+  return { NOBODY, START, ACROSS, people, who, load_words, crossing_words, depict, step_scene };
 })();

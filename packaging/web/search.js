@@ -15,14 +15,7 @@ const river_search = (() => {
 
   // "One missionary and one cannibal": a load, in words, to begin a sentence.
   const load_words = (load) => {
-    const parts = [];
-    if (load.m > 0) {
-      parts.push(`${NUMBER_WORDS[load.m]} ${load.m === 1 ? "missionary" : "missionaries"}`);
-    }
-    if (load.c > 0) {
-      parts.push(`${NUMBER_WORDS[load.c]} ${load.c === 1 ? "cannibal" : "cannibals"}`);
-    }
-    const words = parts.join(" and ");
+    const words = river_scene.load_words(load);
     return words.charAt(0).toUpperCase() + words.slice(1);
   };
 
@@ -256,5 +249,5 @@ const river_search = (() => {
     sentence: limit_sentence(cost, costs_list),
   }));
 
-  return { grow, sentence, costs, costs_from_tally, across, next_goal, load_words };
+  return { grow, sentence, costs, costs_from_tally, across, next_goal };
 })();

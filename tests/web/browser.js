@@ -215,10 +215,23 @@ async function withVisit(browser, url, options, body) {
     }
 }
 
+// Every rule axe-core holds a page to, at one state of a view. axe-core
+// fetches the page's stylesheet anew for its experimental rules, which a run
+// leaves out, and a page opened from disk may fetch nothing: that fetch is
+// turned off, and the rules run and their results are the same.
+async function expectNoViolations(page, where) {
+    await page.addScriptTag({ path: require.resolve("axe-core/axe.min.js") });
+    const found = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"], preload: false }));
+    const violations = found.violations.map((rule) =>
+        `${rule.id} (${rule.impact}): ${rule.nodes.map((node) => node.target.join(" ")).join(", ")}`);
+    expect(violations.length === 0, `${where}: axe-core found\n    ${violations.join("\n    ")}`);
+    console.log(`  ${where}: axe-core ${found.testEngine.version}, ${found.passes.length} rules passed, no violation`);
+}
+
 function expect(condition, message) {
     if (!condition) {
         throw new Error(message);
     }
 }
 
-module.exports = { launch, serve, visit, stubSite, stubTrace, siteWithout, runChecks, runNamedCheck, readPicture, withVisit, expect };
+module.exports = { launch, serve, visit, stubSite, stubTrace, siteWithout, runChecks, runNamedCheck, readPicture, withVisit, expectNoViolations, expect };

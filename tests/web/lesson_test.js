@@ -8,7 +8,7 @@
 
 const childProcess = require("child_process");
 const zlib = require("zlib");
-const { visit, stubSite, siteWithout, runNamedCheck, readPicture, withVisit, expect } = require("./browser");
+const { visit, stubSite, siteWithout, runNamedCheck, readPicture, withVisit, expectNoViolations, expect } = require("./browser");
 const { readDiagrams, expectedSentence } = require("./diagrams");
 
 const [which, chromium, site, expectedProgram] = process.argv.slice(2);
@@ -143,19 +143,6 @@ async function withStub(browser, text, status, body, fragment = "") {
     } finally {
         stub.remove();
     }
-}
-
-// Every rule axe-core holds a page to, at one state of the view. axe-core
-// fetches the page's stylesheet anew for its experimental rules, which a run
-// leaves out, and a page opened from disk may fetch nothing: that fetch is
-// turned off, and the rules run and their results are the same.
-async function expectNoViolations(page, where) {
-    await page.addScriptTag({ path: require.resolve("axe-core/axe.min.js") });
-    const found = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"], preload: false }));
-    const violations = found.violations.map((rule) =>
-        `${rule.id} (${rule.impact}): ${rule.nodes.map((node) => node.target.join(" ")).join(", ")}`);
-    expect(violations.length === 0, `${where}: axe-core found\n    ${violations.join("\n    ")}`);
-    console.log(`  ${where}: axe-core ${found.testEngine.version}, ${found.passes.length} rules passed, no violation`);
 }
 
 // What a screen reader is given: the accessibility tree Chromium exposes

@@ -13,7 +13,7 @@ const fs = require("fs");
 const vm = require("vm");
 const { readDiagrams } = require("./diagrams");
 
-const { stubTrace, runNamedCheck, readPicture, withVisit, expect } = require("./browser");
+const { stubTrace, runNamedCheck, readPicture, withVisit, expectNoViolations, expect } = require("./browser");
 const [which, chromium, site, expectedProgram, dumpProgram] = process.argv.slice(2);
 const LIMITS = [10, 11, 12, 13, 14];
 const watchUrl = `file://${site}/index.html#watch`;
@@ -833,15 +833,6 @@ async function checkSpace(page, dump, stepIndex, where, spoken = true) {
 }
 
 // ---- Screens, print, axe, motion ------------------------------------------------------
-
-async function expectNoViolations(page, where) {
-    await page.addScriptTag({ path: require.resolve("axe-core/axe.min.js") });
-    const found = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"], preload: false }));
-    const violations = found.violations.map((rule) =>
-        `${rule.id} (${rule.impact}): ${rule.nodes.map((node) => node.target.join(" ")).join(", ")}`);
-    expect(violations.length === 0, `${where}: axe-core found\n    ${violations.join("\n    ")}`);
-    console.log(`  ${where}: axe-core ${found.testEngine.version}, ${found.passes.length} rules passed, no violation`);
-}
 
 // The controls of the view, as boxes: buttons, lists and the goal items.
 function controlBoxes(page) {
