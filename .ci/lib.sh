@@ -43,14 +43,66 @@ man_renders() {
     fi
 }
 
-# The README's commands are run as it writes them, and must stand in it so.
+# The README's commands are run as it writes them, and must stand in it so,
+# each a line of its own.
 readme_says() {
-    grep -qxF "$1" README.md || { echo "the README does not say: $1"; return 1; }
+    grep -qxF -- "$1" README.md || { echo "the README does not say: $1"; return 1; }
 }
 
 # The README gives the command in its text, as code.
 readme_mentions() {
-    grep -qF "\`$1\`" README.md || { echo "the README does not give: $1"; return 1; }
+    grep -qF -- "\`$1\`" README.md || { echo "the README does not give: $1"; return 1; }
+}
+
+# The guards below, like every guard here, return their status themselves:
+# set -e does not hold inside a function called as a condition, as each is by
+# `refuses`.
+
+# The whole suite ran in a build whose log is given, and passed.
+suite_ran() {
+    grep -E "^100% tests passed, 0 tests failed out of [1-9]" "$1" ||
+        { echo "$1 does not say that a suite of tests ran and all passed"; return 1; }
+}
+
+# A build that was to skip its tests configured them off and ran none.
+no_tests_ran() {
+    grep -m 1 -o -- "-DBUILD_TESTING=OFF" "$1" || { echo "$1 does not configure the tests off"; return 1; }
+    if grep -E "tests passed" "$1"; then
+        echo "tests ran in a build that was to skip them"
+        return 1
+    fi
+}
+
+# The program, run by valgrind's memcheck on the input given, makes no error
+# and leaks nothing.
+memcheck_clean() {
+    valgrind --leak-check=full --error-exitcode=1 --quiet "$1" <"$2" >/dev/null ||
+        { echo "valgrind's memcheck reports $1 on $2"; return 1; }
+}
+
+# The checkout holds what git put there and, given, the user's own files that
+# git does not track, and nothing else: no build may leave anything in it.
+left_alone() {
+    local checkout=$1
+    shift
+    (cd "$checkout" && git status --porcelain --ignored) | diff -u <(printf '%s\n' "$@" | sed '/^$/d') - ||
+        { echo "$checkout is not as git and the user left it: - marks what went, + what a build left"; return 1; }
+}
+
+# A guard's control: the guard, given a case planted to fail it, fails; what
+# it said is shown when it does not. The run fails with it, saying which.
+refuses() {
+    local what=$1 log
+    shift
+    log=$(mktemp)
+    if "$@" >"$log" 2>&1; then
+        cat "$log"
+        rm -f "$log"
+        echo "the guard $what passed a case planted to fail it: $*"
+        return 1
+    fi
+    echo "$what: fails on its planted case, saying: $(grep . "$log" | tail -n 1)"
+    rm -f "$log"
 }
 
 # Configures a preset into $scratch/<folder> with a program or a folder
@@ -67,8 +119,9 @@ hidden_configure() {
 }
 # Configure stopped, saying to install `package`.
 names_package() {
-    grep -A3 "CMake Error" "$scratch/$1.out"
-    tr -s ' \n' '  ' <"$scratch/$1.out" | grep -q "apt-get install $2"
+    grep -A3 "CMake Error" "$scratch/$1.out" || { echo "configure did not stop with an error"; return 1; }
+    tr -s ' \n' '  ' <"$scratch/$1.out" | grep -q "apt-get install $2" ||
+        { echo "configure did not say: apt-get install $2"; return 1; }
 }
 
 # The files a binary package installs, one a line as dpkg-deb names them
