@@ -67,8 +67,9 @@ function startFrom(now) {
     if (!fs.existsSync(kept.results)) {
         return `no results are kept in ${kept.results}`;
     }
-    const before = new Set(readOr(kept.inputs, "").split("\n"));
-    const changed = now.split("\n").filter((line) => line && !before.has(line)).map((line) => line.split("  ")[1]);
+    const [before, after] = [readOr(kept.inputs, ""), now].map((text) => new Set(text.split("\n").filter(Boolean)));
+    const differing = [...before].filter((line) => !after.has(line)).concat([...after].filter((line) => !before.has(line)));
+    const changed = [...new Set(differing.map((line) => line.split("  ")[1]))];
     if (changed.length > 0) {
         return `since the kept results, these changed: ${changed.join(", ")}`;
     }
