@@ -89,11 +89,13 @@ left_alone() {
         { echo "$checkout is not as git and the user left it: - marks what went, + what a build left"; return 1; }
 }
 
-# A guard's control: the guard, given a case planted to fail it, fails; what
-# it said is shown when it does not. The run fails with it, saying which.
+# A guard's control: the guard, given a case planted to fail it, fails, and
+# says what it must; what it said is shown when it does not. The run fails
+# with it, saying which.
+# refuses <guard> <what it must say> <command...>
 refuses() {
-    local what=$1 log
-    shift
+    local what=$1 saying=$2 log
+    shift 2
     log=$(mktemp)
     if "$@" >"$log" 2>&1; then
         cat "$log"
@@ -101,7 +103,13 @@ refuses() {
         echo "the guard $what passed a case planted to fail it: $*"
         return 1
     fi
-    echo "$what: fails on its planted case, saying: $(grep . "$log" | tail -n 1)"
+    if ! grep -qF -- "$saying" "$log"; then
+        cat "$log"
+        rm -f "$log"
+        echo "the guard $what failed its planted case without saying: $saying"
+        return 1
+    fi
+    echo "$what: fails on its planted case, saying: $(grep -F -- "$saying" "$log" | head -n 1)"
     rm -f "$log"
 }
 

@@ -15,7 +15,7 @@
 // A run in which no mutant was tested, or which made no report, fails, as a
 // test command that runs no test does.
 //
-// node mutation.js <stryker.js> <config> <folder of kept results> <part>
+// node mutation.js <stryker.js> <config> <folder of kept results> <part> [<Stryker's options>...]
 "use strict";
 
 const childProcess = require("child_process");
@@ -24,7 +24,7 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 
-const [stryker, configFile, keptFolder, part] = process.argv.slice(2);
+const [stryker, configFile, keptFolder, part, ...options] = process.argv.slice(2);
 const checkout = path.join(__dirname, "..", "..");
 const config = JSON.parse(fs.readFileSync(configFile, "utf8"));
 const results = config.incrementalFile;
@@ -38,8 +38,9 @@ function digest(bytes) {
 
 // Every file the sandbox holds but Stryker does not mutate, which the config
 // names as the exceptions to its ignorePatterns; the program's module and the
-// output of the expected-sweep program, which the tests read; the config's
-// template and the lock of Stryker itself. One "<sha256>  <name>" a line.
+// expected-sweep program, which the tests run (both built the same, byte for
+// byte, wherever the checkout is); the config's template and the lock of
+// Stryker itself. One "<sha256>  <name>" a line.
 function inputs() {
     const mutated = new Set(config.mutate);
     const sandboxed = config.ignorePatterns.filter((pattern) => /^!\/.*\.[a-z]+$/.test(pattern))
@@ -47,9 +48,7 @@ function inputs() {
     const files = [...sandboxed, "tests/web/stryker.config.json.in", "tests/web/package-lock.json"];
     const lines = files.map((name) => `${digest(fs.readFileSync(path.join(checkout, name)))}  ${name}`);
     lines.push(`${digest(fs.readFileSync(process.env.RIVER_CROSSING_MODULE))}  river-crossing.js`);
-    const sweep = process.env.RIVER_CROSSING_EXPECTED_SWEEP;
-    const [command, words] = sweep.endsWith(".js") ? [process.execPath, [sweep]] : [sweep, []];
-    lines.push(`${digest(childProcess.execFileSync(command, words))}  the expected sweep`);
+    lines.push(`${digest(fs.readFileSync(process.env.RIVER_CROSSING_EXPECTED_SWEEP))}  the expected-sweep program`);
     return `${lines.sort().join("\n")}\n`;
 }
 
@@ -114,7 +113,7 @@ fs.rmSync(report, { force: true });
 const cores = os.availableParallelism ? os.availableParallelism() : os.cpus().length;
 console.log(why === null ? `Starting from the results kept in ${kept.results}` : `Every mutant is tried: ${why}`);
 console.log(`Concurrency ${cores}, the cores this run may use`);
-const words = [stryker, "run", configFile, "--concurrency", String(cores), ...(why === null ? [] : ["--force"])];
+const words = [stryker, "run", configFile, "--concurrency", String(cores), ...(why === null ? [] : ["--force"]), ...options];
 fs.mkdirSync(path.dirname(summary), { recursive: true });
 const log = fs.createWriteStream(summary);
 const run = childProcess.spawn(process.execPath, words, { cwd: checkout, stdio: ["ignore", "pipe", "inherit"] });
