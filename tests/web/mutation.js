@@ -52,10 +52,6 @@ function inputs() {
     return `${lines.sort().join("\n")}\n`;
 }
 
-function readOr(file, otherwise) {
-    return fs.existsSync(file) ? fs.readFileSync(file, "utf8") : otherwise;
-}
-
 // Whether every mutant must be tried, and why; else the kept results are
 // where Stryker starts.
 function startFrom(now) {
@@ -66,7 +62,8 @@ function startFrom(now) {
     if (!fs.existsSync(kept.results)) {
         return `no results are kept in ${kept.results}`;
     }
-    const [before, after] = [readOr(kept.inputs, ""), now].map((text) => new Set(text.split("\n").filter(Boolean)));
+    const keptInputs = fs.existsSync(kept.inputs) ? fs.readFileSync(kept.inputs, "utf8") : "";
+    const [before, after] = [keptInputs, now].map((text) => new Set(text.split("\n").filter(Boolean)));
     const differing = [...before].filter((line) => !after.has(line)).concat([...after].filter((line) => !before.has(line)));
     const changed = [...new Set(differing.map((line) => line.split("  ")[1]))];
     if (changed.length > 0) {
