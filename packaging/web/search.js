@@ -1,7 +1,8 @@
 // The search's story: one search of the trace the trace reader read, grown
 // into the tree the search walks, step by step as it made it, with a sentence
-// for each step, and what each limit of the sweep cost. It knows nothing of
-// the page: the view draws what it returns.
+// for each step, the call stack as it stands, the line of the C++ that made
+// the step, and what each limit cost. It knows nothing of the page: the view
+// draws what it returns.
 "use strict";
 
 const river_search = (() => {
@@ -20,6 +21,9 @@ const river_search = (() => {
   };
 
   const crossings = (n) => people(n, "crossing", "crossings");
+  // The five loads, in the order every call of the search tries them.
+  const LOADS = river_trace_reader.LOADS.map(([m, c]) => ({ m, c }));
+  const state_key = (state) => `${state.left.m} ${state.left.c} ${state.boat}`;
   const crossing_name = (k) => (k === 0 ? "the start" : `the state after crossing ${k}`);
 
   // The state a load makes from `state`, rowing from the bank the boat lies at.
@@ -54,6 +58,19 @@ const river_search = (() => {
     return item;
   };
 
+  // The frames of the calls still open, deepest last: each call's item and
+  // how many of its loads it has tried, the one it is trying among them.
+  const next_frames = (frames, event, item) => {
+    if (event.kind === "call") {
+      return [...frames, { item: item.id, tried: 0 }];
+    }
+    if (event.kind === "load") {
+      const top = frames[frames.length - 1];
+      return [...frames.slice(0, -1), { item: top.item, tried: top.tried + 1 }];
+    }
+    return event.kind === "back" ? frames.slice(0, -1) : frames;
+  };
+
   const branch_crossings = (items, branch) =>
     branch.slice(1).map((id) => ({ m: items[id].load.m, c: items[id].load.c, to: items[id].state.boat }));
 
@@ -64,7 +81,11 @@ const river_search = (() => {
     const totals = { m: first.left.m + first.right.m, c: first.left.c + first.right.c };
     const items = [];
     const steps = [];
+    // The first item of each state, which is what one shared list of
+    // visited states holds: the start and every state a load was admitted to.
+    const first_of = new Map();
     let branch = [];
+    let frames = [];
     let made = null;
     search.events.forEach((event, k) => {
       let item = null;
@@ -72,9 +93,15 @@ const river_search = (() => {
         item = made || new_item(items, { state: { left: first.left, right: first.right, boat: "left" } });
         branch = [...branch, item.id];
         made = null;
+        if (!first_of.has(state_key(item.state))) {
+          first_of.set(state_key(item.state), item.id);
+        }
       } else if (event.kind === "load") {
         item = load_item(items, branch, event, k);
         made = item.kind === "state" ? item : null;
+        if (event.verdict.reason === "seen") {
+          item.repeats = first_of.get(state_key(moved(item.state, item.load)));
+        }
       } else {
         item = items[branch[branch.length - 1]];
         if (event.kind === "back") {
@@ -86,7 +113,8 @@ const river_search = (() => {
           item.diagram = event.kind === "goal" ? event.diagram : null;
         }
       }
-      steps.push({ event, item: item.id, branch, crossings: branch_crossings(items, branch) });
+      frames = next_frames(frames, event, item);
+      steps.push({ event, item: item.id, branch, frames, crossings: branch_crossings(items, branch) });
     });
     const children = items.map(() => 0);
     items.forEach((item) => {
@@ -98,10 +126,20 @@ const river_search = (() => {
     items.forEach((item) => {
       item.setsize = item.parent >= 0 ? children[item.parent] : 1;
     });
-    return { limit: search.limit, totals, items, steps };
+    return { limit: search.limit, check: search.check, totals, items, steps };
   };
 
-  const load_sentence = (item) => {
+  // The loads that made item `id`, from the start: "two cannibals across,
+  // then one cannibal back".
+  const branch_words = (items, id) => {
+    const loads = [];
+    for (let item = items[id]; item.parent >= 0; item = items[item.parent]) {
+      loads.unshift(`${river_scene.load_words(item.load)} ${item.state.boat === "right" ? "across" : "back"}`);
+    }
+    return loads.join(", then ");
+  };
+
+  const load_sentence = (items, item) => {
     const said = load_words(item.load);
     const verdict = item.verdict;
     if (item.kind === "state") {
@@ -111,9 +149,16 @@ const river_search = (() => {
     if (verdict.reason === "absent") {
       return `${said} cannot board: the ${item.state.boat} bank, where the boat lies, has not got them.`;
     }
+    const way = item.state.boat === "left" ? "across" : "back";
     if (verdict.reason === "repeat") {
-      const way = item.state.boat === "left" ? "across" : "back";
       return `${said} rowing ${way} would repeat ${crossing_name(verdict.crossing)}, so the search does not go there.`;
+    }
+    if (verdict.reason === "seen") {
+      const first = items[item.repeats];
+      const reached = first.parent < 0 ? "it is the start, where the search began"
+        : `the branch that rowed ${branch_words(items, first.id)} reached it first`;
+      return `${said} rowing ${way} would reach a state the shared list already holds: ${reached}, ` +
+        "so the search does not go there.";
     }
     const bank = verdict.bank;
     return `On the ${verdict.side} bank, ${people(bank.m, "missionary", "missionaries")} would be outnumbered by ` +
@@ -133,11 +178,15 @@ const river_search = (() => {
           : `After crossing ${d} the search looks from here: ${who(item.state.left)} on the left bank, ` +
             `${who(item.state.right)} on the right bank, the boat on the ${item.state.boat}.`;
       case "load":
-        return load_sentence(item);
+        return load_sentence(grown.items, item);
       case "cut":
-        return `Crossing ${d} is past the limit of ${limit}: the limit stops the search before it looks further.`;
+        return `Crossing ${d} is past the limit of ${limit}: the limit cuts this branch here, ` +
+          (item.state.left.m + item.state.left.c === 0 ? "so the search never sees that everyone is across."
+            : "though it might still have led somewhere.");
       case "goal":
-        return `Everyone is across after ${crossings(d)}, exactly the limit: the program prints this as diagram (${pad2(item.diagram)}).`;
+        return `Everyone is across after ${crossings(d)}, exactly the limit: ` + (grown.check === "branch"
+          ? `the program prints this as diagram (${pad2(item.diagram)}).`
+          : `with this check the program would print it as diagram (${pad2(item.diagram)}).`);
       case "early":
         return `Everyone is across after ${crossings(d)}, but this pass prints only solutions of exactly ${crossings(limit)}.`;
       default:
@@ -148,6 +197,94 @@ const river_search = (() => {
 
   // The index of the first goal after step k, or -1.
   const next_goal = (grown, k) => grown.steps.findIndex((step, j) => j > k && step.event.kind === "goal");
+
+  // The call stack after step k, the depth-first search's frontier: a frame
+  // for each open call, the first call first, each with its depth, its
+  // state, the load it is trying, those it has tried and those still to try.
+  // A call that stops at once (cut, or everyone across) tries none. `pushed`
+  // is the depth of the frame step k pushed, `popped` of the one it popped.
+  const stack = (grown, k) => {
+    const step = grown.steps[k];
+    const frames = step.frames.map((frame, depth) => {
+      const item = grown.items[frame.item];
+      // Only a call that stops has an outcome, and it stops with the step
+      // after its own.
+      const stops = item.outcome !== null && step.event.kind !== "call";
+      return {
+        depth,
+        state: item.state,
+        trying: frame.tried === 0 ? null : { ...LOADS[frame.tried - 1] },
+        tried: LOADS.slice(0, Math.max(0, frame.tried - 1)).map((load) => ({ ...load })),
+        to_try: stops ? [] : LOADS.slice(frame.tried).map((load) => ({ ...load })),
+        stopped: stops ? item.outcome : null,
+      };
+    });
+    return {
+      frames,
+      pushed: step.event.kind === "call" ? step.event.depth : null,
+      popped: step.event.kind === "back" ? step.event.depth : null,
+    };
+  };
+
+  // What marks the line of the search's code that makes each kind of event:
+  // every one of the texts must be on the line.
+  const CODE_MARKS = {
+    call: ["Search_event::call("],
+    cut: ["Search_event::cut("],
+    goal: ["Search_event::goal("],
+    early: ["Search_event::early_goal("],
+    back: ["Search_event::back("],
+    absent: ["Search_event::load(", "Verdict::absent()"],
+    judged: ["Search_event::load(", "judge()"],
+  };
+
+  // The index, among the code's lines, of the line that makes `event`, or -1.
+  const code_line = (lines, event) => {
+    const mark = event.kind !== "load" ? event.kind : event.verdict.reason === "absent" ? "absent" : "judged";
+    return lines.findIndex((line) => CODE_MARKS[mark].every((text) => line.includes(text)));
+  };
+
+  // What the search does with the load of step k, as a pupil predicting it
+  // would say: "go" on from the state it makes, refuse it as "absent", a
+  // "repeat" (or a state seen before) or "unsafe", or go on to a call that
+  // the limit "cut"s or that has everyone across, a "goal".
+  const verdict_of = (grown, k) => {
+    const event = grown.steps[k].event;
+    if (event.kind !== "load") {
+      return null;
+    }
+    const reason = event.verdict.reason;
+    if (reason !== "admitted") {
+      return reason === "seen" ? "repeat" : reason;
+    }
+    const after = grown.steps[k + 2].event.kind;
+    return after === "cut" ? "cut" : after === "goal" || after === "early" ? "goal" : "go";
+  };
+
+  // Whether `guess` is what the search does at step k, and why it does it:
+  // the step's own sentence, and for a load followed to a call that stops at
+  // once, that stop's.
+  const judge_prediction = (grown, k, guess) => {
+    const answer = verdict_of(grown, k);
+    const why = ["cut", "goal"].includes(answer) ? `${sentence(grown, k)} ${sentence(grown, k + 2)}` : sentence(grown, k);
+    return { right: guess === answer, answer, why };
+  };
+
+  // Iterative deepening over the costs of the searches at limits 0, 1, 2 and
+  // on: each pass a whole search, until the first that prints a solution.
+  // Each pass has its calls and the calls of every pass so far.
+  const deepen = (costs_list) => {
+    const passes = [];
+    let total = 0;
+    for (const cost of costs_list) {
+      total += cost.calls;
+      passes.push({ limit: cost.limit, calls: cost.calls, total, printed_count: cost.printed_count });
+      if (cost.printed_count > 0) {
+        break;
+      }
+    }
+    return passes;
+  };
 
   const distinct = (depths) => [...new Set(depths)].sort((a, b) => a - b);
 
@@ -169,7 +306,8 @@ const river_search = (() => {
       calls_per_depth: Array.from(calls_per_depth, (n) => n || 0),
       loads: verdicts.length,
       judged: count((v) => v.reason !== "absent"),
-      refused: { absent: count((v) => v.reason === "absent"), repeat: count((v) => v.reason === "repeat"), seen: 0,
+      refused: { absent: count((v) => v.reason === "absent"), repeat: count((v) => v.reason === "repeat"),
+        seen: count((v) => v.reason === "seen"),
         unsafe: unsafe_left + unsafe_right, unsafe_left, unsafe_right },
       admitted: count((v) => v.reason === "admitted"),
       cuts: events.filter((e) => e.kind === "cut").length,
@@ -241,6 +379,68 @@ const river_search = (() => {
     return `${opening} never finds everyone across, so it prints nothing.`;
   };
 
+  // What the table across the limits shows, in sentences of its own: that
+  // everyone arrives only after an odd number of crossings, and from which
+  // limit on every search makes the same calls.
+  const across_notes = (costs_list) => {
+    const notes = [];
+    const arrivals = distinct(costs_list.flatMap((c) => [...c.goal_depths, ...c.early_depths]));
+    if (arrivals.length > 0 && arrivals.every((d) => d % 2 === 1)) {
+      notes.push("Every crossing takes the boat to the other bank, and everyone can be across only with the boat " +
+        `on the right bank, so everyone arrives after an odd number of crossings (here ${and_list(arrivals)}): ` +
+        "no even limit prints anything.");
+    }
+    let from = costs_list.length - 1;
+    const alike = (a, b) => a.calls === b.calls && a.cuts === 0 && b.cuts === 0;
+    while (from > 0 && alike(costs_list[from - 1], costs_list[from])) {
+      from -= 1;
+    }
+    const same = costs_list[from];
+    if (from < costs_list.length - 1 && same.cuts === 0) {
+      const deepest = same.calls_per_depth.length - 1;
+      notes.push(`Every limit from ${same.limit} makes the same ${same.calls} calls and cuts none: by crossing ` +
+        `${deepest} every branch has ended, at the goal, at a state from which every load is refused, or refused ` +
+        "itself, so a higher limit has nothing more to search.");
+    }
+    return notes;
+  };
+
+  const same_loads = (a, b) => a.length === b.length && a.every((load, i) => load.m === b[i].m && load.c === b[i].c);
+
+  // Whether `loads` are one of `shortest` with one load rowed there and
+  // straight back somewhere along it.
+  const one_detour = (loads, shortest) => loads.some((load, i) => i + 1 < loads.length &&
+    same_loads([load], [loads[i + 1]]) && shortest.some((solution) => same_loads(solution, [...loads.slice(0, i), ...loads.slice(i + 2)])));
+
+  // What the what-if rows show, in sentences of their own, from the costs of
+  // each limit's tally with each check: what the search with no check prints
+  // that the program's does not, and why one shared list prints fewer.
+  const what_if_notes = (branch, off, shared) => {
+    const notes = [];
+    const printing = branch.find((cost) => cost.printed_count > 0);
+    if (printing === undefined) {
+      return notes;
+    }
+    const shortest = printing.printed_loads;
+    off.forEach((cost, i) => {
+      const extra = cost.printed_count - branch[i].printed_count;
+      if (cost.limit === printing.limit + 2 && extra > 0 && branch[i].printed_count === 0 &&
+          cost.printed_loads.every((loads) => one_detour(loads, shortest))) {
+        notes.push(`With no repeat check, limit ${cost.limit} prints ${cost.printed_count} diagrams where the program ` +
+          `prints none: each is one of the ${shortest.length} solutions of ${printing.limit} crossings with one load ` +
+          "rowed there and straight back, a repeat that the program's check turns down.");
+      }
+    });
+    const one_list = shared.find((cost) => cost.limit === printing.limit);
+    if (one_list !== undefined && one_list.printed_count < printing.printed_count) {
+      notes.push(`With one list of visited states shared by every branch, limit ${printing.limit} makes ` +
+        `${one_list.calls} calls and prints ${one_list.printed_count} where the program prints ` +
+        `${printing.printed_count}: the solutions pass through states in common, and the list lets only the first ` +
+        "branch to reach a state go on from it, so the others are turned down as seen before.");
+    }
+    return notes;
+  };
+
   // The limits of the sweep side by side, each with what it shows.
   const across = (costs_list) => costs_list.map((cost) => ({
     limit: cost.limit,
@@ -249,5 +449,6 @@ const river_search = (() => {
     sentence: limit_sentence(cost, costs_list),
   }));
 
-  return { grow, sentence, costs, costs_from_tally, across, next_goal };
+  return { LOADS, grow, sentence, costs, costs_from_tally, across, next_goal, stack, code_line, verdict_of,
+    judge_prediction, deepen, across_notes, what_if_notes };
 })();

@@ -19,21 +19,6 @@
   const program_missing = () =>
     report("The program, river-crossing.js, could not be loaded. Keep it in the same folder as this page.");
 
-  // The search's account of itself, from a start of the module that does not
-  // run the program: the sweep event by event, and tallied.
-  const texts = (library) => ({
-    trace: library.UTF8ToString(library._river_crossing_trace()),
-    tally: library.UTF8ToString(library._river_crossing_tally(0)),
-  });
-
-  // The same sweep with no repeat check and with one list for every branch,
-  // tallied: a million calls between them, so they are made once everything
-  // else has been drawn on the screen.
-  const what_if = (library) => ({
-    off: library.UTF8ToString(library._river_crossing_tally(1)),
-    shared: library.UTF8ToString(library._river_crossing_tally(2)),
-  });
-
   // The game and the view of the search wait for the module's second start,
   // made beside the first so that the browser readies both at once; the
   // status line says the page is not ready until then, and once it is,
@@ -45,8 +30,10 @@
       river_game.start(read, library);
       status_line.textContent = "";
       river_lesson.follow_fragment();
-      river_watch.start(read, texts(library));
-      requestAnimationFrame(() => setTimeout(() => river_watch.what_if(what_if(library)), 0));
+      river_watch.start(read, library);
+      // The what-if tallies make a million calls between them: they are
+      // made once everything else has been drawn on the screen.
+      requestAnimationFrame(() => setTimeout(() => river_watch.what_if(library), 0));
     });
   };
 

@@ -5,7 +5,7 @@
 
 #include "crossing.h"
 
-// The search's own account of the sweep, for the page that draws it: the
+// The search's own account of itself, for the page that draws it: the
 // search compiled from the program's library, with a listener that writes
 // each event as a line of text. Nothing of the search lives in the page.
 //
@@ -16,7 +16,8 @@
 //                             absent | repeat I | seen |
 //                             unsafe left M C | unsafe right M C | admitted
 //   cut D                   a call past the limit
-//   goal D N                the goal at the limit, printed as diagram N
+//   goal D N                the goal at the limit, printed as diagram N,
+//                             numbered from 1 in each text as in a run
 //   early D                 the goal below the limit, not printed
 //   back D                  the return from the call at depth D
 //   end L                   the search at limit L is over
@@ -81,8 +82,16 @@ void write_verdict(std::string& out, const Verdict& verdict) {
     }
 }
 
+// The text being written, and the diagrams the module had printed before it
+// began: each text numbers its goals from 01, as a run of its own would.
+struct Trace {
+    std::string& out;
+    int printed_before;
+};
+
 void write_event(void* context, const Search_event& event) {
-    std::string& out = *static_cast<std::string*>(context);
+    const Trace& trace = *static_cast<const Trace*>(context);
+    std::string& out = trace.out;
     const int depth = event.get_depth();
     switch (event.get_kind()) {
         case Event_kind::call:
@@ -100,7 +109,7 @@ void write_event(void* context, const Search_event& event) {
             break;
         case Event_kind::goal:
             put(out, "goal", depth);
-            put(out, "", event.get_diagram());
+            put(out, "", event.get_diagram() - trace.printed_before);
             break;
         case Event_kind::early_goal:
             put(out, "early", depth);
@@ -187,40 +196,34 @@ public:
     Unprinted& operator=(const Unprinted&) = delete;
 };
 
-}  // namespace
-
-extern "C" {
-
-// The whole sweep of the program's search, limits 10 to 14 as the program
-// runs it, event by event. The text stays valid until the next call.
-const char* river_crossing_trace() {
-    static std::string trace;
-    trace.clear();
-    const Unprinted unprinted;
+// The searches at limits `first` to `last`, in turn, as the program runs its
+// sweep, with the repeat check `check`: 0 (the program's), 1 (none) or 2 (one
+// list shared by every branch). Each search starts afresh, as each pass of
+// a deepening search does.
+void write_searches(std::string& text, int first, int last, int check) {
+    const auto repeat_check = static_cast<Repeat_check>(check);
+    Trace trace{text, diagrams_printed()};
     const Search_listener listener(write_event, &trace);
     Crossing crossing(3, 3, 20);
+    crossing.set_repeat_check(repeat_check);
     crossing.set_listener(&listener);
-    for (int limit = 10; limit < 15; ++limit) {
-        put(trace, "search", limit);
-        trace += " branch\n";
+    for (int limit = first; limit <= last; ++limit) {
+        put(text, "search", limit);
+        text += ' ';
+        text += check_name(repeat_check);
+        text += '\n';
         crossing.set_limit(limit);
         crossing.solve(0);
-        put(trace, "end", limit);
-        trace += '\n';
+        put(text, "end", limit);
+        text += '\n';
     }
-    return trace.c_str();
 }
 
-// The same sweep with the repeat check 0 (the program's), 1 (none) or 2 (one
-// list shared by every branch), as a tally of each search.
-const char* river_crossing_tally(int check) {
-    static std::string text;
-    text.clear();
+void write_tallies(std::string& text, int first, int last, int check) {
     const auto repeat_check = static_cast<Repeat_check>(check);
-    const Unprinted unprinted;
     Crossing crossing(3, 3, 20);
     crossing.set_repeat_check(repeat_check);
-    for (int limit = 10; limit < 15; ++limit) {
+    for (int limit = first; limit <= last; ++limit) {
         Tally tally;
         const Search_listener listener(count_event, &tally);
         crossing.set_listener(&listener);
@@ -234,6 +237,37 @@ const char* river_crossing_tally(int check) {
         put(text, "end", limit);
         text += '\n';
     }
+}
+
+}  // namespace
+
+extern "C" {
+
+// The searches at limits `first` to `last` with the repeat check `check`,
+// event by event. The text stays valid until the next call.
+const char* river_crossing_searches(int first, int last, int check) {
+    static std::string trace;
+    trace.clear();
+    const Unprinted unprinted;
+    write_searches(trace, first, last, check);
+    return trace.c_str();
+}
+
+// The whole sweep of the program's search, limits 10 to 14 as the program
+// runs it, event by event. The text stays valid until the next call.
+const char* river_crossing_trace() { return river_crossing_searches(10, 14, 0); }
+
+// The searches at limits `first` to `last` with the repeat check `check`,
+// as a tally of each.
+const char* river_crossing_tallies(int first, int last, int check) {
+    static std::string text;
+    text.clear();
+    const Unprinted unprinted;
+    write_tallies(text, first, last, check);
     return text.c_str();
 }
+
+// The sweep with the repeat check 0 (the program's), 1 (none) or 2 (one
+// list shared by every branch), as a tally of each search.
+const char* river_crossing_tally(int check) { return river_crossing_tallies(10, 14, check); }
 }

@@ -20,6 +20,7 @@ const river_trace_reader = (() => {
 
   // The sweep: the program searches at these limits, in this order.
   const LIMITS = [10, 11, 12, 13, 14];
+  const CHECKS = ["branch", "off", "shared"];
   // The loads each call tries, in the order the search tries them.
   const LOADS = [[2, 0], [0, 2], [1, 1], [1, 0], [0, 1]];
   const NUMBER = /^(0|[1-9][0-9]*)$/;
@@ -28,6 +29,7 @@ const river_trace_reader = (() => {
     absent: { count: 0, words: "nothing" },
     admitted: { count: 0, words: "nothing" },
     repeat: { count: 1, words: "the crossing it repeats" },
+    seen: { count: 0, words: "nothing" },
     unsafe: { count: 3, words: "the bank, left or right, and its missionaries and cannibals" },
   };
 
@@ -118,7 +120,7 @@ const river_trace_reader = (() => {
     const rest = words.slice(5);
     const after = VERDICT_FIELDS[words[4]];
     if (after === undefined) {
-      read.fail("a load's verdict must be absent, repeat, unsafe or admitted");
+      read.fail("a load's verdict must be absent, repeat, seen, unsafe or admitted");
     }
     if (rest.length !== after.count) {
       read.fail(`the verdict "${words[4]}" must be followed by ${after.words}`);
@@ -146,14 +148,14 @@ const river_trace_reader = (() => {
     };
   };
 
-  // One search, from its "search L branch" line to its "end L" line, its
+  // One search, from its "search L CHECK" line to its "end L" line, its
   // events held to the shape of the program's depth-first search: each call
   // either stops at once (past the limit, or everyone across) or tries the
   // five loads in turn, going deeper after each admitted one.
   const read_search = (read, limit, sweep) => {
     const words = read.words();
-    if (words.length !== 3 || words[0] !== "search" || words[2] !== "branch" || words[1] !== String(limit)) {
-      read.fail(`the search at limit ${limit} must begin with "search ${limit} branch"`);
+    if (words.length !== 3 || words[0] !== "search" || words[2] !== sweep.check || words[1] !== String(limit)) {
+      read.fail(`the search at limit ${limit} must begin with "search ${limit} ${sweep.check}"`);
     }
     read.next();
     const events = [];
@@ -179,7 +181,7 @@ const river_trace_reader = (() => {
       read.fail(`the search at limit ${limit} must end with "end ${limit}" once its first call is over`);
     }
     read.next();
-    return { limit, check: "branch", events };
+    return { limit, check: sweep.check, events };
   };
 
   // Holds one event to where the search is, and says what may come next:
@@ -258,6 +260,12 @@ const river_trace_reader = (() => {
     }
     top.tried += 1;
     const verdict = event.verdict;
+    if (verdict.reason === "repeat" && at.sweep.check !== "branch") {
+      read.fail("only the program's own check finds repeats on the branch");
+    }
+    if (verdict.reason === "seen" && at.sweep.check !== "shared") {
+      read.fail("only the shared list finds states seen before");
+    }
     if (verdict.reason === "repeat" && verdict.crossing > top.depth) {
       read.fail(`a load at depth ${top.depth} can only repeat the start or a crossing up to ${top.depth}`);
     }
@@ -295,30 +303,39 @@ const river_trace_reader = (() => {
     }
     if (event.kind === "goal") {
       if (event.diagram !== sweep.diagrams + 1) {
-        read.fail(`diagram ${sweep.diagrams + 1} was expected: the goals are numbered in turn across the sweep`);
+        read.fail(`diagram ${sweep.diagrams + 1} was expected: the goals are numbered in turn across the searches`);
       }
       sweep.diagrams += 1;
     }
     return "back";
   };
 
-  // The sweep's trace as its searches, one per limit in order, each with its
-  // events. Throws Unreadable at the first line that is not as the search
-  // writes it.
-  const read_trace = (text) => {
+  // The limits from `first` to `last`, in order.
+  const limits_from = (first, last) => Array.from({ length: last - first + 1 }, (_, i) => first + i);
+
+  // A trace of the searches at limits `first` to `last`, in order, all with
+  // the repeat check `check`, as its searches, each with its events. Throws
+  // Unreadable at the first line that is not as the search writes it.
+  const read_searches = (text, first, last, check) => {
+    if (!CHECKS.includes(check)) {
+      throw new RangeError(`no repeat check is called ${JSON.stringify(check)}`);
+    }
     const read = line_reader(text, "trace");
-    const sweep = { totals: null, diagrams: 0 };
-    const searches = LIMITS.map((limit) => {
+    const sweep = { totals: null, diagrams: 0, check };
+    const searches = limits_from(first, last).map((limit) => {
       if (!read.more()) {
         read.fail(`before the search at limit ${limit}`);
       }
       return read_search(read, limit, sweep);
     });
     if (read.more()) {
-      read.fail(`the sweep is over after "end ${LIMITS[LIMITS.length - 1]}"`);
+      read.fail(`the searches are over after "end ${last}"`);
     }
     return searches;
   };
+
+  // The sweep's trace, as the program searches.
+  const read_trace = (text) => read_searches(text, LIMITS[0], LIMITS[LIMITS.length - 1], "branch");
 
   // The fields of a tally line that must begin with `name`, as counts.
   const tally_line = (read, name, count, reason) => {
@@ -403,22 +420,25 @@ const river_trace_reader = (() => {
     return entry;
   };
 
-  // A tally text as one entry per limit, in order, all of one check. Throws
-  // Unreadable as read_trace does.
-  const read_tally = (text) => {
+  // A tally text as one entry per limit from `first` to `last`, in order,
+  // all of one check. Throws Unreadable as read_trace does.
+  const read_tallies = (text, first, last) => {
     const read = line_reader(text, "tally");
     const entries = [];
-    for (const limit of LIMITS) {
+    for (const limit of limits_from(first, last)) {
       if (!read.more()) {
         read.fail(`before the tally at limit ${limit}`);
       }
       entries.push(read_tally_entry(read, limit, entries.length === 0 ? null : entries[0].check));
     }
     if (read.more()) {
-      read.fail(`the tallies are over after "end ${LIMITS[LIMITS.length - 1]}"`);
+      read.fail(`the tallies are over after "end ${last}"`);
     }
     return entries;
   };
 
-  return { LIMITS, LOADS, read_trace, read_tally, Unreadable };
+  // The sweep's tally.
+  const read_tally = (text) => read_tallies(text, LIMITS[0], LIMITS[LIMITS.length - 1]);
+
+  return { LIMITS, LOADS, read_trace, read_searches, read_tally, read_tallies, Unreadable };
 })();

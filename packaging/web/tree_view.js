@@ -25,6 +25,9 @@ const river_tree_view = (() => {
       const what = verdict.crossing === 0 ? "the start" : `crossing ${verdict.crossing}`;
       return `\u21ba ${load_words(item.load)}: repeats ${what}`;
     }
+    if (verdict.reason === "seen") {
+      return `\u2298 ${load_words(item.load)}: seen before, on the shared list`;
+    }
     return `\u2717 ${load_words(item.load)}: unsafe, ${verdict.side} bank ${bank(verdict.bank)}`;
   };
 
@@ -43,6 +46,9 @@ const river_tree_view = (() => {
     }
     return with_outcome && item.outcome ? text + OUTCOMES[item.outcome](item) : text;
   };
+
+  // What the tree's name adds for a search with another repeat check.
+  const CHECK_WORDS = { branch: "", shared: ", one list of visited states for every branch", off: ", no repeat check" };
 
   let tree = null;
   let on_goal = null;
@@ -95,7 +101,7 @@ const river_tree_view = (() => {
       nodes.push(make_item(item, nodes));
     }
     tree.replaceChildren(nodes[0].li);
-    tree.setAttribute("aria-label", `The search at limit ${grown.limit}`);
+    tree.setAttribute("aria-label", `The search at limit ${grown.limit}${CHECK_WORDS[grown.check]}`);
     view = { grown, nodes, ...timeline(grown), at: -1, marked: [] };
   };
 
@@ -179,7 +185,7 @@ const river_tree_view = (() => {
       mark(id, "on-branch");
     }
     const item = view.grown.items[step.item];
-    if (item.verdict && item.verdict.reason === "repeat") {
+    if (item.verdict && (item.verdict.reason === "repeat" || item.verdict.reason === "seen")) {
       mark(item.repeats, "repeated");
     }
     const current = mark(step.item, "current");
@@ -239,7 +245,8 @@ const river_tree_view = (() => {
   const outline = (grown) => {
     const rows = grown.items.map((item) =>
       `<tr><td class="level" style="padding-left: ${(item.level - 1) * 0.6 + 0.2}cm">${label(item, true)}</td></tr>`);
-    return `<table><thead><tr><th><h2>The search at limit ${grown.limit}: ${grown.items.length} items</h2></th></tr>` +
+    return `<table><thead><tr><th><h2>The search at limit ${grown.limit}${CHECK_WORDS[grown.check]}: ` +
+      `${grown.items.length} items</h2></th></tr>` +
       `</thead><tbody>${rows.join("")}</tbody></table>`;
   };
 
