@@ -575,7 +575,8 @@ const river_watch = (() => {
   const fill_limits = () => {
     element("watch-limit").innerHTML = Array.from({ length: MAX_LIMIT + 1 }, (_, limit) => {
       const swept = LIMITS.includes(limit) ? ", the program\u2019s sweep" : "";
-      return `<option value="${limit}"${limit === 11 ? " selected" : ""}>${limit} crossings${swept}</option>`;
+      const crossings = limit === 1 ? "1 crossing" : `${limit} crossings`;
+      return `<option value="${limit}"${limit === 11 ? " selected" : ""}>${crossings}${swept}</option>`;
     }).join("");
   };
 

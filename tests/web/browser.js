@@ -12,7 +12,7 @@ const { chromium } = require("playwright-core");
 // the program's module, which also holds the game's rules and the search's
 // trace.
 const siteFiles = ["index.html", "page.css", "reader.js", "scene.js", "differences.js", "trace_reader.js", "search.js",
-    "state_space.js", "lesson.js", "game.js", "tree_view.js", "watch.js", "river-crossing.js", "start.js"];
+    "state_space.js", "lesson.js", "game.js", "tree_view.js", "code.js", "watch.js", "river-crossing.js", "start.js"];
 
 function launch(executablePath) {
     return chromium.launch({
@@ -111,14 +111,18 @@ var river_crossing = function (settings) {
 }
 
 // A copy of the site whose module gives `trace` as the search's account of
-// itself, and is the real module in everything else.
+// itself at limits 0 to 15, the program's way, which is what the view of the
+// search first reads, and is the real module in everything else.
 function stubTrace(site, trace) {
     return copySite(site, "river-crossing-trace-", (real) => `${real}
 var river_crossing = function (settings) {
   return real_river_crossing(settings).then(function (library) {
     var told = library.UTF8ToString;
+    var searches = library._river_crossing_searches;
     library.UTF8ToString = function (address) { return address === -1 ? ${JSON.stringify(trace)} : told(address); };
-    library._river_crossing_trace = function () { return -1; };
+    library._river_crossing_searches = function (first, last, check) {
+      return first === 0 && last === 15 && check === 0 ? -1 : searches(first, last, check);
+    };
     return library;
   });
 };

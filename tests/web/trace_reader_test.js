@@ -311,7 +311,7 @@ function traceSpoilings(lines) {
         ["a search that does not end", remove(endTen), endTen, "must end with \"end 10\""],
         ["a search that ends at the wrong limit", put(endTen, "end 11"), endTen, "must end with \"end 10\""],
         ["a search that ends with a call open", insert(firstBack, "end 10"), firstBack, "cannot end while"],
-        ["more after the last search", insert(last + 1, "more"), last + 1, "the sweep is over"],
+        ["more after the last search", insert(last + 1, "more"), last + 1, "the searches are over"],
         ["a trace that stops after a whole line", (spoilt) => { spoilt.splice(500); }, 500, "the trace ends here"],
         ["a trace that stops before its last end", remove(last), last - 1, "the trace ends here, before \"end 14\""],
         ["a trace that stops after a search", (spoilt) => { spoilt.splice(endTen); }, endTen, "before the search at limit 11"],
