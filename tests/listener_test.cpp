@@ -291,6 +291,26 @@ TEST(Listener, EverySearchOfTheSweepReplaysByThePuzzlesRules) {
     }
 }
 
+// Below 11 the limit cuts ordinary branches: a search at any limit from 0
+// makes the calls of the whole tree down to one past its limit, where each
+// is cut, and every search from 11 on is the whole tree.
+TEST(Listener, EveryLimitFromZeroReplaysByThePuzzlesRules) {
+    const std::vector<int> whole = {1, 3, 2, 4, 2, 2, 2, 2, 2, 2, 4, 4};
+    Crossing crossing(3, 3, 20);
+    for (int limit = 0; limit <= 15; ++limit) {
+        const Heard heard = hear(crossing, limit);
+        const Replay& replay = heard.replay;
+        const auto deepest = static_cast<std::size_t>(std::min(limit + 1, 11));
+        const std::vector<int> calls(whole.begin(), whole.begin() + static_cast<long>(deepest) + 1);
+        EXPECT_TRUE(replay.faults.empty()) << "limit " << limit << ":\n" << faults_of(replay);
+        EXPECT_TRUE(replay.closed) << "limit " << limit << ": the search did not return to its start";
+        EXPECT_EQ(replay.calls_per_depth, calls) << "limit " << limit;
+        EXPECT_EQ(replay.cuts, limit < 11 ? whole[deepest] : 0) << "limit " << limit;
+        EXPECT_EQ(replay.early_goals, limit > 11 ? 4 : 0) << "limit " << limit;
+        EXPECT_EQ(replay.goals.size(), limit == 11 ? 4U : 0U) << "limit " << limit;
+    }
+}
+
 // The goals the listener hears at the limit are the diagrams printed, read
 // back from the text, in the order printed and under the same numbers.
 TEST(Listener, GoalsAtTheLimitAreThePrintedDiagrams) {

@@ -19,9 +19,17 @@ const LIMITS = [10, 11, 12, 13, 14];
 
 let texts = null;
 let searches = null;
+// Each check's searches from limit 0, as the view reads them: the
+// program's and the shared list's to 15, none's to 5.
+const CHECKS = { branch: 0, off: 1, shared: 2 };
+const DRAWN = { branch: 15, shared: 15, off: 5 };
+const ranges = {};
 before(async () => {
     texts = await traceTexts();
     searches = traceReader.read_trace(texts.trace);
+    for (const [check, last] of Object.entries(DRAWN)) {
+        ranges[check] = traceReader.read_searches(texts.searches(0, last, CHECKS[check]), 0, last, check);
+    }
 });
 
 const searchAt = (limit) => searches[LIMITS.indexOf(limit)];
@@ -34,6 +42,9 @@ function ownTree(search) {
     const items = [];
     const steps = [];
     const open = [];
+    // The open calls and how many loads each has tried.
+    const frames = [];
+    const sameState = (a, b) => a.left.m === b.left.m && a.left.c === b.left.c && a.boat === b.boat;
     search.events.forEach((event, k) => {
         let id = null;
         if (event.kind === "call") {
@@ -44,15 +55,20 @@ function ownTree(search) {
             }
             id = open.length === 0 ? 0 : items.length - 1;
             open.push(id);
+            frames.push({ item: id, tried: 0 });
         } else if (event.kind === "load") {
             const parent = items[open[open.length - 1]];
             const admitted = event.verdict.reason === "admitted";
             const next = search.events[k + 1];
+            frames[frames.length - 1].tried += 1;
+            const reached = crossed(parent.state, event.load);
+            const first = items.find((other) => other.kind !== "refused" && sameState(other.state, reached));
             id = items.length;
             items.push({ id, parent: parent.id, level: parent.level + 1, kind: admitted ? "state" : "refused", load: event.load,
                 state: admitted ? { left: next.left, right: next.right, boat: next.depth % 2 === 0 ? "left" : "right" } : parent.state,
                 verdict: admitted ? null : event.verdict,
-                repeats: event.verdict.reason === "repeat" ? open[event.verdict.crossing] : null,
+                repeats: event.verdict.reason === "repeat" ? open[event.verdict.crossing]
+                    : event.verdict.reason === "seen" ? first.id : null,
                 outcome: null, diagram: null, created: k });
         } else {
             id = open[open.length - 1];
@@ -62,13 +78,14 @@ function ownTree(search) {
                 if (open.length > 1) {
                     open.pop();
                 }
+                frames.pop();
             } else {
                 items[id].outcome = event.kind;
                 items[id].diagram = event.kind === "goal" ? event.diagram : null;
             }
         }
         const branch = [...open];
-        steps.push({ event, item: id, branch,
+        steps.push({ event, item: id, branch, frames: frames.map((frame) => ({ ...frame })),
             crossings: branch.slice(1).map((b) => ({ m: items[b].load.m, c: items[b].load.c, to: items[b].state.boat })) });
     });
     for (const item of items) {
@@ -195,13 +212,13 @@ function loadWords(load) {
         load.c > 0 ? `${NUMBERS[load.c]} ${load.c === 1 ? "cannibal" : "cannibals"}` : ""].filter((part) => part !== "").join(" and ");
     return words[0].toUpperCase() + words.slice(1);
 }
-function ownSentence(limit, event) {
+function ownSentence(limit, event, before = null, check = "branch") {
     const d = event.depth;
     const boat = d % 2 === 0 ? "left" : "right";
     const other = boat === "left" ? "right" : "left";
     const point = (i) => (i === 0 ? "the start" : `the state after crossing ${i}`);
     if (event.kind === "call") {
-        return d === 0 ? `The search starts with everyone on the left bank, at a limit of ${limit} crossings.`
+        return d === 0 ? `The search starts with everyone on the left bank, at a limit of ${count(limit, "crossing", "crossings")}.`
             : `After crossing ${d} the search looks from here: ${bankWords(event.left)} on the left bank, ` +
               `${bankWords(event.right)} on the right bank, the boat on the ${boat}.`;
     }
@@ -218,8 +235,11 @@ function ownSentence(limit, event) {
         }[verdict.reason]();
     }
     return {
-        cut: () => `Crossing ${d} is past the limit of ${limit}: the limit stops the search before it looks further.`,
-        goal: () => `Everyone is across after ${d} crossings, exactly the limit: the program prints this as diagram (${String(event.diagram).padStart(2, "0")}).`,
+        cut: () => `Crossing ${d} is past the limit of ${limit}: the limit cuts this branch here, ` +
+            (before.left.m + before.left.c === 0 ? "so the search never sees that everyone is across."
+                : "though it might still have led somewhere."),
+        goal: () => `Everyone is across after ${d} crossings, exactly the limit: ` + (check === "branch" ? "the program prints this"
+            : "with this check the program would print it") + ` as diagram (${String(event.diagram).padStart(2, "0")}).`,
         early: () => `Everyone is across after ${d} crossings, but this pass prints only solutions of exactly ${limit} crossings.`,
         back: () => (d === 0 ? `The search at limit ${limit} is over.` : `Back to ${point(d - 1)}: the search tries the next load from there.`),
     }[event.kind]();
@@ -267,7 +287,8 @@ const sentenceCases = [
         "One missionary and one cannibal row to the left bank: no rule is broken, so the search goes on from there."],
     ["two missionaries across", 11, load(4, 2, 0, "admitted"),
         "Two missionaries row to the right bank: no rule is broken, so the search goes on from there."],
-    ["a cut", 10, ended("cut", 11), "Crossing 11 is past the limit of 10: the limit stops the search before it looks further."],
+    ["a cut", 10, ended("cut", 11),
+        "Crossing 11 is past the limit of 10: the limit cuts this branch here, so the search never sees that everyone is across."],
     ["the first goal", 11, (e) => e.kind === "goal" && e.diagram === 1,
         "Everyone is across after 11 crossings, exactly the limit: the program prints this as diagram (01)."],
     ["the fourth goal", 11, (e) => e.kind === "goal" && e.diagram === 4,
@@ -295,7 +316,7 @@ describe("sentence: what each step says", () => {
             const search = plain(searchAt(limit));
             const grown = riverSearch.grow(searchAt(limit));
             search.events.forEach((event, k) => {
-                assert.equal(riverSearch.sentence(grown, k), ownSentence(limit, event), `limit ${limit}, step ${k}`);
+                assert.equal(riverSearch.sentence(grown, k), ownSentence(limit, event, search.events[k - 1]), `limit ${limit}, step ${k}`);
             });
         }
     });
@@ -438,5 +459,264 @@ describe("across: the limits side by side", () => {
             "Limit 11 makes the same 15 calls and finds everyone across at exactly 11 crossings and prints the one solution.",
             "Limit 12 makes the same 15 calls and reaches the goal early on the same 1 branch and prints nothing.",
         ]);
+    });
+});
+
+// The searches of every limit the view draws, with each check.
+const everyRange = () => Object.keys(DRAWN).flatMap((check) => ranges[check].map((search) => [check, search]));
+
+describe("any limit from 0, with each repeat check", () => {
+    test("the tree and steps are the tests' own walk of the events", () => {
+        for (const [check, search] of everyRange()) {
+            const grown = plain(riverSearch.grow(search));
+            const own = plain(ownTree(plain(search)));
+            const where = `${check}, limit ${search.limit}`;
+            assert.deepEqual([grown.limit, grown.check], [search.limit, check], where);
+            assert.deepEqual(grown.items, own.items, where);
+            assert.deepEqual(grown.steps, own.steps, where);
+        }
+    });
+
+    test("every step's sentence but a shared list's refusals, in the tests' own wording", () => {
+        for (const [check, search] of everyRange()) {
+            const grown = riverSearch.grow(search);
+            search.events.forEach((event, k) => {
+                if (event.kind !== "load" || event.verdict.reason !== "seen") {
+                    assert.equal(riverSearch.sentence(grown, k), ownSentence(search.limit, plain(event), search.events[k - 1], check),
+                        `${check}, limit ${search.limit}, step ${k}`);
+                }
+            });
+        }
+    });
+
+    test("below 10 the limit cuts branches that had not arrived", () => {
+        const three = ranges.branch[3];
+        const k = three.events.findIndex((event) => event.kind === "cut");
+        assert.equal(riverSearch.sentence(riverSearch.grow(three), k),
+            "Crossing 4 is past the limit of 3: the limit cuts this branch here, though it might still have led somewhere.");
+        const cuts = plain(ranges.branch.slice(0, 10).map((search) => search.events.filter((event) => event.kind === "cut").length));
+        assert.deepEqual(cuts, [3, 2, 4, 2, 2, 2, 2, 2, 2, 4]);
+    });
+
+    test("a shared list's refusal names the branch that reached its state first", () => {
+        const eleven = ranges.shared[11];
+        const grown = riverSearch.grow(eleven);
+        const own = ownTree(plain(eleven));
+        const seen = eleven.events.flatMap((event, k) => (event.kind === "load" && event.verdict.reason === "seen" ? [k] : []));
+        assert.ok(seen.length > 0);
+        const way = (item) => `${loadWords(item.load).toLowerCase()} ${item.state.boat === "right" ? "across" : "back"}`;
+        for (const k of seen) {
+            const item = own.items[own.steps[k].item];
+            const first = own.items[item.repeats];
+            const loads = [];
+            for (let at = first; at.parent >= 0; at = own.items[at.parent]) {
+                loads.unshift(way(at));
+            }
+            const reached = first.parent < 0 ? "it is the start, where the search began"
+                : `the branch that rowed ${loads.join(", then ")} reached it first`;
+            const rowing = item.state.boat === "left" ? "across" : "back";
+            assert.equal(riverSearch.sentence(grown, k), `${loadWords(item.load)} rowing ${rowing} would reach a state the ` +
+                `shared list already holds: ${reached}, so the search does not go there.`, `step ${k}`);
+        }
+    });
+});
+
+// The loads in the order every call tries them, as the tests list them.
+const OWN_LOADS = [{ m: 2, c: 0 }, { m: 0, c: 2 }, { m: 1, c: 1 }, { m: 1, c: 0 }, { m: 0, c: 1 }];
+
+// The tests' own call stack after each step: a frame pushed by each call,
+// popped by its return, each trying its loads in turn.
+function ownStacks(search) {
+    const frames = [];
+    return search.events.map((event, k) => {
+        if (event.kind === "call") {
+            frames.push({ depth: event.depth, left: event.left, right: event.right, tried: 0, stopped: null });
+        } else if (event.kind === "load") {
+            frames[frames.length - 1].tried += 1;
+        } else if (event.kind === "back") {
+            frames.pop();
+        }
+        const stops = ["cut", "goal", "early"].includes(event.kind) ? event.kind : null;
+        return {
+            frames: frames.map((frame, i) => {
+                const stopped = i === frames.length - 1 ? stops : null;
+                return {
+                    depth: frame.depth,
+                    state: { left: frame.left, right: frame.right, boat: frame.depth % 2 === 0 ? "left" : "right" },
+                    trying: frame.tried === 0 ? null : OWN_LOADS[frame.tried - 1],
+                    tried: OWN_LOADS.slice(0, Math.max(0, frame.tried - 1)),
+                    to_try: stopped ? [] : OWN_LOADS.slice(frame.tried),
+                    stopped,
+                };
+            }),
+            pushed: event.kind === "call" ? event.depth : null,
+            popped: event.kind === "back" ? event.depth : null,
+        };
+    });
+}
+
+describe("stack: the call stack at each step", () => {
+    test("every step of limits 3 and 11, and of the shared list at 11, is the tests' own stack", () => {
+        for (const search of [ranges.branch[3], ranges.branch[11], ranges.shared[11]]) {
+            const grown = riverSearch.grow(search);
+            const own = ownStacks(plain(search));
+            search.events.forEach((event, k) => {
+                assert.deepEqual(plain(riverSearch.stack(grown, k)), own[k], `${search.check}, limit ${search.limit}, step ${k}`);
+            });
+        }
+    });
+
+    test("a call pushes, a return pops; the last return leaves it empty", () => {
+        const grown = riverSearch.grow(ranges.branch[11]);
+        const depths = grown.steps.map((_, k) => riverSearch.stack(grown, k).frames.length);
+        grown.steps.forEach((step, k) => {
+            const change = step.event.kind === "call" ? 1 : step.event.kind === "back" ? -1 : 0;
+            assert.equal(depths[k] - (k === 0 ? 0 : depths[k - 1]), change, `step ${k}`);
+        });
+        assert.equal(depths[depths.length - 1], 0);
+        assert.deepEqual(plain(riverSearch.LOADS), OWN_LOADS);
+    });
+});
+
+// The source the page's code view is made from, and the line the tests find,
+// by the code's shape, that makes each kind of event.
+const sourceLines = require("fs").readFileSync(require("path").join(__dirname, "..", "..", "src", "crossing.cpp"), "utf8").split("\n");
+function ownCodeLine(lines, event) {
+    const after = (pattern) => lines.findIndex((line) => pattern.test(line)) + 1;
+    const solveAt = lines.findIndex((line) => /^void Crossing::solve\(/.test(line));
+    const stepCall = lines.findIndex((line, i) => i > solveAt && /^\s+step\(depth\);$/.test(line));
+    if (event.kind === "call") {
+        return stepCall - 1;
+    }
+    if (event.kind === "back") {
+        return stepCall + 1;
+    }
+    if (event.kind === "load") {
+        return event.verdict.reason === "absent" ? after(/if \(!can_carry\(from, load\)\)/) : after(/path\.push_back\(to\);/);
+    }
+    return { cut: after(/if \(depth > limit\)/), goal: after(/print_solution\(\);/),
+        early: lines.findIndex((line, i) => i > after(/print_solution\(\);/) && /} else {/.test(line)) + 1 }[event.kind];
+}
+
+describe("code_line: the line of the code that makes each step", () => {
+    test("every event of limits 3, 10 and 11 and the shared list at 11, found by the code's shape", () => {
+        for (const search of [ranges.branch[3], ranges.branch[10], ranges.branch[11], ranges.branch[13], ranges.shared[11]]) {
+            for (const event of search.events) {
+                const at = riverSearch.code_line(sourceLines, event);
+                assert.equal(at, ownCodeLine(sourceLines, event), `${search.check}, limit ${search.limit}: ${JSON.stringify(event)}`);
+                assert.ok(at >= 0);
+            }
+        }
+    });
+
+    test("the line follows the text wherever it is, and none is found in code without it", () => {
+        const listing = ["    tell([&] { return Search_event::back(depth); });", "        tell([&] { return Search_event::cut(depth); });",
+            "tell([&] { return Search_event::load(depth, load, judge()); });",
+            "tell([&] { return Search_event::load(depth, load, Verdict::absent()); });"];
+        const cases = [
+            [{ kind: "back", depth: 0 }, 0], [{ kind: "cut", depth: 4 }, 1],
+            [{ kind: "load", depth: 0, load: { m: 2, c: 0 }, verdict: { reason: "unsafe" } }, 2],
+            [{ kind: "load", depth: 0, load: { m: 2, c: 0 }, verdict: { reason: "seen" } }, 2],
+            [{ kind: "load", depth: 0, load: { m: 2, c: 0 }, verdict: { reason: "absent" } }, 3],
+            [{ kind: "call", depth: 0 }, -1], [{ kind: "goal", depth: 11, diagram: 1 }, -1], [{ kind: "early", depth: 11 }, -1],
+        ];
+        for (const [event, expected] of cases) {
+            assert.equal(riverSearch.code_line(listing, event), expected, JSON.stringify(event));
+        }
+    });
+});
+
+// The tests' own answer to "what will the search do with this load?".
+function ownAnswer(own, k) {
+    const event = own.steps[k].event;
+    const item = own.items[own.steps[k].item];
+    if (event.verdict.reason !== "admitted") {
+        return event.verdict.reason === "seen" ? "repeat" : event.verdict.reason;
+    }
+    return item.outcome === "cut" ? "cut" : item.outcome === null ? "go" : "goal";
+}
+
+describe("predicting: what the search does with each load", () => {
+    test("every load of limits 3, 10, 11 and 13 and the shared list at 11, judged by the tests' own answer", () => {
+        const GUESSES = ["go", "absent", "repeat", "unsafe", "cut", "goal"];
+        const answers = new Set();
+        for (const search of [ranges.branch[3], ranges.branch[10], ranges.branch[11], ranges.branch[13], ranges.shared[11]]) {
+            const grown = riverSearch.grow(search);
+            const own = ownTree(plain(search));
+            search.events.forEach((event, k) => {
+                if (event.kind !== "load") {
+                    assert.equal(riverSearch.verdict_of(grown, k), null);
+                    return;
+                }
+                const answer = ownAnswer(own, k);
+                answers.add(answer);
+                const stops = answer === "cut" || answer === "goal";
+                const why = riverSearch.sentence(grown, k) + (stops ? ` ${riverSearch.sentence(grown, k + 2)}` : "");
+                for (const guess of GUESSES) {
+                    assert.deepEqual(plain(riverSearch.judge_prediction(grown, k, guess)), { right: guess === answer, answer, why },
+                        `limit ${search.limit}, step ${k}, guess ${guess}`);
+                }
+            });
+        }
+        assert.deepEqual([...answers].sort(), [...GUESSES].sort());
+    });
+});
+
+describe("deepen: iterative deepening, pass by pass", () => {
+    test("passes from limit 0 to the first that prints, 11, each with its calls and the total so far", () => {
+        const owns = [...ranges.branch].map((search) => ownCosts(plain(search)));
+        const passes = plain(riverSearch.deepen(ranges.branch.map(riverSearch.costs)));
+        let total = 0;
+        const expected = owns.slice(0, 12).map((own) => {
+            total += own.calls;
+            return { limit: own.limit, calls: own.calls, total, printed_count: own.printed.length };
+        });
+        assert.deepEqual(passes, expected);
+        assert.deepEqual(passes.map((pass) => pass.calls), [4, 6, 10, 12, 14, 16, 18, 20, 22, 26, 30, 30]);
+        assert.equal(passes[passes.length - 1].total, 208);
+    });
+
+    test("with nothing printed, every pass given; with the first pass printing, that pass alone", () => {
+        const cost = (limit, calls, printed) => ({ limit, calls, printed_count: printed });
+        assert.deepEqual(plain(riverSearch.deepen([cost(0, 1, 0), cost(1, 3, 0)])),
+            [{ limit: 0, calls: 1, total: 1, printed_count: 0 }, { limit: 1, calls: 3, total: 4, printed_count: 0 }]);
+        assert.deepEqual(plain(riverSearch.deepen([cost(0, 2, 1), cost(1, 3, 1)])), [{ limit: 0, calls: 2, total: 2, printed_count: 1 }]);
+    });
+});
+
+describe("the tables explain themselves", () => {
+    test("across the limits from 0: the parity, and the same 30 calls from 11 on", () => {
+        const notes = plain(riverSearch.across_notes(ranges.branch.map(riverSearch.costs)));
+        assert.deepEqual(notes, [
+            "Every crossing takes the boat to the other bank, and everyone can be across only with the boat on the right bank, " +
+            "so everyone arrives after an odd number of crossings (here 11): no even limit prints anything.",
+            "Every limit from 11 makes the same 30 calls and cuts none: by crossing 11 every branch has ended, at the goal, " +
+            "at a state from which every load is refused, or refused itself, so a higher limit has nothing more to search.",
+        ]);
+        const evenArrival = ranges.branch.map(riverSearch.costs).map((cost) => ({ ...cost, early_depths: cost.limit > 11 ? [12] : [] }));
+        assert.equal(riverSearch.across_notes(evenArrival).length, 1);
+    });
+
+    test("the what-if rows: what the 56 of 13 crossings are, and why one shared list prints one", () => {
+        const costs = (check) => traceReader.read_tally(texts.tallies[check]).map(riverSearch.costs_from_tally);
+        const [branch, off, shared] = [costs("branch"), costs("off"), costs("shared")];
+        assert.deepEqual(plain(riverSearch.what_if_notes(branch, off, shared)), [
+            "With no repeat check, limit 13 prints 56 diagrams where the program prints none: each is one of the 4 solutions " +
+            "of 11 crossings with one load rowed there and straight back, a repeat that the program's check turns down.",
+            "With one list of visited states shared by every branch, limit 11 makes 15 calls and prints 1 where the program " +
+            "prints 4: the solutions pass through states in common, and the list lets only the first branch to reach a state " +
+            "go on from it, so the others are turned down as seen before.",
+        ]);
+        // The tests' own look at the 56: each loses a load and its return to
+        // become one of the four.
+        const shortest = branch[1].printed_loads.map((loads) => JSON.stringify(loads));
+        for (const loads of off[3].printed_loads) {
+            const cut = loads.findIndex((load, i) => i + 1 < loads.length && load.m === loads[i + 1].m && load.c === loads[i + 1].c &&
+                shortest.includes(JSON.stringify([...loads.slice(0, i), ...loads.slice(i + 2)])));
+            assert.ok(cut >= 0, JSON.stringify(loads));
+        }
+        const spoilt = off.map((cost) => (cost.limit === 13 ? { ...cost, printed_loads: [branch[1].printed_loads[0].concat(
+            [{ m: 0, c: 1 }, { m: 0, c: 2 }])] } : cost));
+        assert.equal(riverSearch.what_if_notes(branch, spoilt, shared).length, 1);
     });
 });

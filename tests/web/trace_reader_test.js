@@ -127,6 +127,19 @@ before(async () => {
     texts = await traceTexts();
 });
 
+// The searches at limits `first` to `last` with one check, one text, its
+// goals numbered from 1 across them, as these tests' own search makes them.
+function expectedRange(first, last, check) {
+    const sweep = { diagrams: 0, printed: [] };
+    const searches = [];
+    for (let limit = first; limit <= last; ++limit) {
+        const events = [];
+        search(limit, check, sweep, (event) => events.push(event));
+        searches.push({ limit, check, events });
+    }
+    return searches;
+}
+
 // The loads of each solution the program prints, read by the page's reader
 // from the program's own output.
 function printedSolutionsLoads() {
@@ -232,6 +245,65 @@ describe("the reader reads the search's tallies, for each repeat check", () => {
         assert.deepEqual(read.map((entry) => entry.calls.reduce((a, b) => a + b)), [15, 15, 15, 15, 15]);
         assert.deepEqual(read.map((entry) => entry.printed), [[], [printedSolutionsLoads()[0]], [], [], []]);
         assert.ok(read.every((entry) => entry.verdicts.repeat === 0 && entry.verdicts.seen > 0));
+    });
+});
+
+describe("the reader reads the searches at any limits, with any repeat check", () => {
+    const CHECKS = { branch: 0, off: 1, shared: 2 };
+    test("limits 0 to 15 with the program's check and with one shared list, 0 to 5 with none: the tests' own searches", () => {
+        for (const [check, last] of [["branch", 15], ["shared", 15], ["off", 5]]) {
+            const read = plain(traceReader.read_searches(texts.searches(0, last, CHECKS[check]), 0, last, check));
+            const own = expectedRange(0, last, check);
+            assert.equal(read.length, own.length, check);
+            read.forEach((searchRead, s) => assert.deepEqual(searchRead, own[s], `${check}, limit ${s}`));
+        }
+    });
+
+    test("below 11 the limit cuts ordinary branches: limit 3 cuts the calls at depth 4, and none reaches the goal", () => {
+        const [three] = plain(traceReader.read_searches(texts.searches(3, 3, 0), 3, 3, "branch"));
+        const cuts = three.events.filter((event) => event.kind === "cut");
+        assert.deepEqual(cuts.map((event) => event.depth), [4, 4]);
+        assert.ok(!three.events.some((event) => ["goal", "early"].includes(event.kind)));
+    });
+
+    test("each text numbers its goals from 1, whatever the module has printed before", () => {
+        const again = plain(traceReader.read_searches(texts.searches(11, 11, 0), 11, 11, "branch"));
+        const goals = again[0].events.filter((event) => event.kind === "goal").map((event) => event.diagram);
+        assert.deepEqual(goals, [1, 2, 3, 4]);
+    });
+
+    test("the tallies of any limits: no check from 6 to 9, as the tests' own search counts them", () => {
+        const read = plain(traceReader.read_tallies(texts.tallies_of(6, 9, CHECKS.off), 6, 9));
+        const own = [6, 7, 8, 9].map((limit) => {
+            const counted = tallier(limit, "off");
+            search(limit, "off", { diagrams: 0, printed: [] }, counted.count);
+            return counted.tally([]);
+        });
+        assert.deepEqual(read, plain(own));
+    });
+
+    test("refused: a verdict the check does not give, a search of another check, another range, an unknown check", () => {
+        const branch = texts.searches(0, 3, 0);
+        const shared = texts.searches(0, 3, 2);
+        const firstRepeat = lineOf(branch.split("\n"), / repeat /);
+        const seenLines = shared.split("\n");
+        const firstSeen = lineOf(seenLines, / seen$/);
+        const swap = (text, number, from, to) => {
+            const lines = text.split("\n");
+            lines[number - 1] = lines[number - 1].replace(from, to);
+            return lines.join("\n");
+        };
+        assertRefused((text) => traceReader.read_searches(text, 0, 3, "branch"),
+            swap(branch, firstRepeat, / repeat \d+$/, " seen"), "trace", firstRepeat, "only the shared list finds states seen before");
+        assertRefused((text) => traceReader.read_searches(text, 0, 3, "shared"),
+            swap(shared, firstSeen, / seen$/, " repeat 0"), "trace", firstSeen, "only the program's own check finds repeats");
+        assertRefused((text) => traceReader.read_searches(text, 0, 3, "shared"), branch, "trace", 1,
+            "must begin with \"search 0 shared\"");
+        assertRefused((text) => traceReader.read_searches(text, 1, 4, "branch"), branch, "trace", 1,
+            "must begin with \"search 1 branch\"");
+        assertRefused((text) => traceReader.read_searches(text, 0, 2, "branch"), branch,
+            "trace", lineOf(branch.split("\n"), /^search 3 /), "the searches are over after \"end 2\"");
+        assert.throws(() => traceReader.read_searches(branch, 0, 3, "none"), { name: "RangeError", message: "no repeat check is called \"none\"" });
     });
 });
 
@@ -364,7 +436,7 @@ describe("the reader refuses a spoilt trace, naming the line", () => {
         assert.throws(() => traceReader.read_trace(lines.join("\n")), {
             name: "Unreadable",
             message: `The search's trace could not be read at line ${number}, "load 3 2 0 sideways": ` +
-                "a load's verdict must be absent, repeat, unsafe or admitted.",
+                "a load's verdict must be absent, repeat, seen, unsafe or admitted.",
         });
     });
 });

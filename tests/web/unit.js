@@ -64,7 +64,7 @@ function expectedOutput(...args) {
 // The search's account of itself, from the program's module that
 // RIVER_CROSSING_MODULE names (the site's river-crossing.js), asked as the
 // page asks it: one start of the module that does not run the program, then
-// the sweep's trace and a tally for each repeat check (0 the program's own,
+// the sweep's trace, the searches at any limits, and a tally for each repeat check (0 the program's own,
 // 1 none, 2 one list shared by every branch). Each tally is made when it is
 // first read: with no check the C++ makes a million calls, which tests that
 // do not read it should not wait for, under the mutation tester least of all.
@@ -86,6 +86,10 @@ async function traceTexts() {
     };
     return {
         trace: text(library._river_crossing_trace()),
+        // The searches at limits `first` to `last` with a check, by its
+        // number, event by event; and tallied.
+        searches: (first, last, check) => text(library._river_crossing_searches(first, last, check)),
+        tallies_of: (first, last, check) => text(library._river_crossing_tallies(first, last, check)),
         tallies: {
             get branch() { return tally(0); },
             get off() { return tally(1); },
