@@ -303,7 +303,8 @@ TEST(Listener, EveryLimitFromZeroReplaysByThePuzzlesRules) {
         const auto deepest = static_cast<std::size_t>(std::min(limit + 1, 11));
         const std::vector<int> calls(whole.begin(), whole.begin() + static_cast<long>(deepest) + 1);
         EXPECT_TRUE(replay.faults.empty()) << "limit " << limit << ":\n" << faults_of(replay);
-        EXPECT_TRUE(replay.closed) << "limit " << limit << ": the search did not return to its start";
+        EXPECT_TRUE(replay.closed)
+            << "limit " << limit << ": the search did not return to its start";
         EXPECT_EQ(replay.calls_per_depth, calls) << "limit " << limit;
         EXPECT_EQ(replay.cuts, limit < 11 ? whole[deepest] : 0) << "limit " << limit;
         EXPECT_EQ(replay.early_goals, limit > 11 ? 4 : 0) << "limit " << limit;
