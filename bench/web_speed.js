@@ -1,74 +1,163 @@
-// Measures two builds of the web page side by side, as a phone would load
-// them: Chromium slowed four times, each page opened from disk in a fresh
-// context, the two builds taken in turn so that the machine's load falls on
-// both alike. For each: the time from the start of the page's load to the
-// step-through's first picture and, where the page has it, to the first item
-// of the search's tree, which comes once the whole sweep's trace is read and
-// the tree of the first limit shown is made; the medians of the runs, and
-// their ratios.
+// Measures what a visitor to the web page waits for, as a phone would load
+// it: the game's first picture in sight and painted, with Chromium slowed
+// four times, each page opened from disk in a fresh context. Each site is
+// measured against its floor: a copy of the same page, made here in a
+// temporary folder, without the program's module and the start-up script,
+// whose game shows the same start as a picture already in the markup; the
+// least any page of this markup and stylesheet could take to show it. The
+// pages are taken in turn within each run (the order swapped from one run
+// to the next), so that the machine's load falls on all of them alike.
+//
+// The picture's time is the paint of its text, as Chromium's Element Timing
+// reports it, and only when the picture lies in the window: a picture drawn
+// but hidden, or out of sight, does not count. Where the page has the
+// search's tree, the time its first item is made is given too (it is hidden
+// behind "Show the solutions", so it is never painted at load).
+//
+// Prints each site's median times and their ratio to the floor's, the goal
+// being at most 1.5 times the floor; exits 1 when the last site named
+// misses it. From the checkout, after `cmake --build build/web`:
 //
 // NODE_PATH=build/web/tests/web/web-driver/node_modules \
-//   node bench/web_speed.js <chromium> <site before> <site after> [runs]
+//   node bench/web_speed.js <chromium> <site> [<other site>...] [--runs N]
+//
+// for instance `node bench/web_speed.js /usr/bin/chromium
+// build/web/river-crossing-1.0.0-web`; a second site (a build of an older
+// commit) is measured in the same runs, for before and after. Runs default to
+// 11, and are at least 9.
 "use strict";
 
+const fs = require("fs");
+const os = require("os");
 const path = require("path");
+const vm = require("vm");
 const { chromium } = require("playwright-core");
 
-const [executablePath, before, after, runsText = "7"] = process.argv.slice(2);
-if (!executablePath || !before || !after) {
-    console.error("usage: node bench/web_speed.js <chromium> <site before> <site after> [runs]");
+const GOAL = 1.5;
+const argv = process.argv.slice(2);
+const runsAt = argv.indexOf("--runs");
+const runs = runsAt < 0 ? 11 : Number(argv[runsAt + 1]);
+const [executablePath, ...sites] = runsAt < 0 ? argv : [...argv.slice(0, runsAt), ...argv.slice(runsAt + 2)];
+if (!executablePath || sites.length === 0 || !(runs >= 9)) {
+    console.error("usage: node bench/web_speed.js <chromium> <site> [<other site>...] [--runs N, at least 9]");
     process.exit(2);
 }
-const runs = Number(runsText);
 
-// Milliseconds since the page began to load at which each selector first
-// matched, noted by the page itself as its document changes, so that a long
-// task right after (the what-if tallies) is not counted in.
-const watched = { picture: "#picture svg", tree: "#watch-tree [role=treeitem]" };
-function noteFirstMatches(selectors) {
-    window.firstMatches = {};
-    new MutationObserver(() => {
-        for (const [name, selector] of Object.entries(selectors)) {
-            if (!(name in window.firstMatches) && document.querySelector(selector)) {
-                window.firstMatches[name] = performance.now();
+// The floor of a site: its page without the module and the start-up, the
+// game's section shown with the start drawn by the site's own scene, as the
+// page draws it.
+function makeFloor(site, folder) {
+    fs.mkdirSync(folder);
+    for (const name of fs.readdirSync(site).filter((file) => file !== "river-crossing.js" && file !== "start.js")) {
+        fs.copyFileSync(path.join(site, name), path.join(folder, name));
+    }
+    const scene = vm.runInNewContext(`${fs.readFileSync(path.join(site, "scene.js"), "utf8")}\nriver_scene;`);
+    const nobody = { m: 0, c: 0 };
+    const everyone = { m: 3, c: 3 };
+    const start = scene.depict(everyone, { left: everyone, right: nobody, boat: "left", aboard: nobody, rowed: nobody,
+        said: scene.START });
+    // Each change must find what it changes, or this is not the page the
+    // floor is made for.
+    const changed = (text, from, to) => {
+        if (!text.includes(from)) {
+            throw new Error(`${site}/index.html is not the page this benchmark knows: it has no ${from}`);
+        }
+        return text.replace(from, to);
+    };
+    let floor = fs.readFileSync(path.join(site, "index.html"), "utf8");
+    floor = changed(floor, '<script src="river-crossing.js"></script>\n', "");
+    floor = changed(floor, '<script src="start.js"></script>\n', "");
+    floor = changed(floor, '<section id="play" aria-labelledby="play-heading" hidden>',
+        '<section id="play" aria-labelledby="play-heading">');
+    floor = changed(floor, '<div id="play-picture" class="picture" role="img" aria-label="Picture of the game"></div>',
+        `<div id="play-picture" class="picture" role="img" aria-label="Picture of the game">${start.svg}</div>`);
+    fs.writeFileSync(path.join(folder, "index.html"), floor);
+    return folder;
+}
+
+// Noted by the page itself from its first moment: the paint of the game's
+// picture, by Element Timing on its text (each text of the picture named as
+// it appears), and when the first item of the search's tree is made.
+function watchThePage() {
+    window.measured = {};
+    new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) {
+            const seen = entry.intersectionRect.width * entry.intersectionRect.height > 0;
+            if (entry.identifier === "play-picture" && seen && !("picture" in window.measured)) {
+                window.measured.picture = entry.renderTime || entry.loadTime;
             }
+        }
+    }).observe({ type: "element", buffered: true });
+    new MutationObserver(() => {
+        for (const text of document.querySelectorAll("#play-picture svg text:not([elementtiming])")) {
+            text.setAttribute("elementtiming", "play-picture");
+        }
+        if (!("tree" in window.measured) && document.querySelector("#watch-tree [role=treeitem]")) {
+            window.measured.tree = performance.now();
         }
     }).observe(document, { childList: true, subtree: true });
 }
 
-async function once(browser, site) {
+async function once(browser, folder) {
     const context = await browser.newContext({ viewport: { width: 360, height: 800 } });
-    const page = await context.newPage();
-    const session = await context.newCDPSession(page);
-    await session.send("Emulation.setCPUThrottlingRate", { rate: 4 });
-    await page.addInitScript(noteFirstMatches, watched);
-    await page.goto(`file://${path.resolve(site)}/index.html`);
-    const hasTree = await page.evaluate(() => document.getElementById("watch-tree") !== null);
-    await page.waitForFunction((wanted) => wanted.every((name) => name in window.firstMatches),
-        hasTree ? ["picture", "tree"] : ["picture"], { timeout: 60000 });
-    const times = await page.evaluate(() => window.firstMatches);
-    await context.close();
-    return { picture: times.picture, tree: hasTree ? times.tree : null };
+    try {
+        const page = await context.newPage();
+        const session = await context.newCDPSession(page);
+        await session.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+        await page.addInitScript(watchThePage);
+        await page.goto(`file://${path.resolve(folder)}/index.html`);
+        await page.waitForFunction(() => "picture" in window.measured, null, { timeout: 60000 });
+        const hasTree = await page.evaluate(() => typeof river_watch === "object" && typeof river_crossing === "function");
+        if (hasTree) {
+            await page.waitForFunction(() => "tree" in window.measured, null, { timeout: 60000 }).catch(() => {});
+        }
+        const measured = await page.evaluate(() => window.measured);
+        return { picture: measured.picture, tree: measured.tree === undefined ? null : measured.tree };
+    } finally {
+        await context.close();
+    }
 }
 
 const median = (values) => {
     const sorted = [...values].sort((a, b) => a - b);
-    return sorted[Math.floor(sorted.length / 2)];
+    const middle = Math.floor(sorted.length / 2);
+    return sorted.length % 2 === 1 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
 (async () => {
+    const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "river-crossing-speed-"));
     const browser = await chromium.launch({ executablePath, args: ["--disable-gpu", "--no-first-run"] });
-    const times = { before: [], after: [] };
-    for (let run = 0; run < runs; ++run) {
-        times.before.push(await once(browser, before));
-        times.after.push(await once(browser, after));
+    try {
+        const pages = sites.flatMap((site, i) => [
+            { site, kind: "floor", folder: makeFloor(site, path.join(scratch, `floor-${i}`)), times: [] },
+            { site, kind: "page", folder: site, times: [] }]);
+        for (let run = 0; run < runs; ++run) {
+            for (const page of run % 2 === 0 ? pages : [...pages].reverse()) {
+                page.times.push(await once(browser, page.folder));
+            }
+        }
+        let met = true;
+        for (let i = 0; i < sites.length; ++i) {
+            const [floor, page] = pages.slice(2 * i, 2 * i + 2);
+            const picture = (which) => median(which.times.map((time) => time.picture));
+            // The ratio of each run's pair, beside the ratio of the medians.
+            const pairs = median(page.times.map((time, run) => time.picture / floor.times[run].picture));
+            const ratio = picture(page) / picture(floor);
+            met = ratio <= GOAL;
+            console.log(`${sites[i]}:`);
+            console.log(`  the game's first picture painted, floor: ${picture(floor).toFixed(0)} ms (median of ${runs}, 4x CPU slowdown)`);
+            console.log(`  the game's first picture painted, page:  ${picture(page).toFixed(0)} ms, ` +
+                `${ratio.toFixed(2)} times the floor (${pairs.toFixed(2)} the median of the pairs; goal: at most ${GOAL})`);
+            const trees = page.times.map((time) => time.tree).filter((time) => time !== null);
+            console.log(trees.length === runs ? `  the search's tree made: ${median(trees).toFixed(0)} ms`
+                : `  the search's tree made: not in ${runs - trees.length} of ${runs} runs`);
+        }
+        process.exitCode = met ? 0 : 1;
+    } finally {
+        await browser.close();
+        fs.rmSync(scratch, { recursive: true });
     }
-    await browser.close();
-    const picture = (which) => median(times[which].map((time) => time.picture));
-    const tree = median(times.after.map((time) => time.tree));
-    console.log(`first picture, before: ${picture("before").toFixed(0)} ms (median of ${runs})`);
-    console.log(`first picture, after:  ${picture("after").toFixed(0)} ms, ` +
-        `${(picture("after") / picture("before")).toFixed(2)} times before (goal: at most 1.25)`);
-    console.log(`search's tree drawn, after: ${tree.toFixed(0)} ms, ` +
-        `${(tree / picture("after")).toFixed(2)} times its first picture (goal: at most 1.5)`);
-})();
+})().catch((error) => {
+    console.error(error.stack);
+    process.exitCode = 2;
+});

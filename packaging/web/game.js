@@ -9,9 +9,12 @@ const river_game = (() => {
   const KINDS = { m: ["missionary", "missionaries"], c: ["cannibal", "cannibals"] };
 
   // What start() is given: the reader's solutions, to begin from and to
-  // compare with, and the rules module.
+  // compare with, and the rules module. Until then the game shows the
+  // puzzle's start alone, drawn for everyone the puzzle has.
+  const EVERYONE = Object.freeze({ m: 3, c: 3 });
   let read = null;
   let rules = null;
+  let totals = EVERYONE;
   // Every state of play so far, the current one last, so that Undo is a pop.
   // Each state carries its path: the state after each crossing so far, as
   // the search keeps it, so that a crossing back to one of them is named.
@@ -20,9 +23,17 @@ const river_game = (() => {
   // nothing; Undo stays, to take the last crossing back and play on.
   const ENDED = " (everyone is across: Start over to play again)";
   const movers = () => [...document.querySelectorAll("[data-board], [data-leave]"), element("row")];
-  // The board's own names, which say from where and to where; the Row
-  // button is named by its text, which changes with the boat's side.
+  // The board's own names, which say from where and to where, kept before
+  // the first state shown changes them; the Row button is named by its
+  // text, which changes with the boat's side.
   const names = new Map();
+  const keep_names = () => {
+    for (const button of document.querySelectorAll("[data-board], [data-leave]")) {
+      if (!names.has(button)) {
+        names.set(button, button.getAttribute("aria-label"));
+      }
+    }
+  };
 
   const plus = (a, b, sign) => ({ m: a.m + sign * b.m, c: a.c + sign * b.c });
   const one_of = (kind) => (kind === "m" ? { m: 1, c: 0 } : { m: 0, c: 1 });
@@ -46,7 +57,7 @@ const river_game = (() => {
   const show = (said, refused, repeated = "") => {
     const state = now();
     element("play-sentence").className = refused ? "problem" : "";
-    const view = depict(read.totals, { ...state, said });
+    const view = depict(totals, { ...state, said });
     element("play-picture").innerHTML = view.svg;
     element("play-sentence").textContent = view.sentence;
     element("play-repeat").textContent = repeated;
@@ -56,7 +67,7 @@ const river_game = (() => {
     const ended = is_across(state);
     for (const button of movers()) {
       const name = names.get(button) || button.textContent;
-      button.setAttribute("aria-disabled", String(ended));
+      button.setAttribute("aria-disabled", String(ended || rules === null));
       button.setAttribute("aria-label", ended ? name + ENDED : name);
     }
     element("play-end").hidden = !ended;
@@ -151,12 +162,31 @@ const river_game = (() => {
     }
   };
 
-  const begin = () => {
-    const start = read.solutions[0].states[0];
+  const begin_at = (start) => {
     history = [{ left: start.left, right: start.right, boat: "left", aboard: NOBODY, rowed: NOBODY,
                  crossings: 0, said: river_scene.START }];
     now().path = [path_key(now())];
     show(now().said);
+  };
+
+  const begin = () => begin_at(read.solutions[0].states[0]);
+
+  // The puzzle's start, shown before the program's module is ready, so that
+  // the page's first picture does not wait for it: the start needs no rule.
+  // The game cannot be played without the rules, so every control is
+  // unavailable until start() brings them.
+  const show_start = () => {
+    keep_names();
+    begin_at({ left: EVERYONE, right: NOBODY });
+    for (const id of ["undo", "start-over"]) {
+      element(id).setAttribute("aria-disabled", "true");
+    }
+    element("play").hidden = false;
+  };
+
+  // Takes the game away again, when the program's output cannot be trusted.
+  const withdraw = () => {
+    element("play").hidden = true;
   };
 
   // The puzzle on paper, for printing: the start drawn, then a numbered row
@@ -183,6 +213,11 @@ const river_game = (() => {
   const start = (what_was_read, rules_module) => {
     read = what_was_read;
     rules = rules_module;
+    totals = read.totals;
+    for (const id of ["undo", "start-over"]) {
+      element(id).removeAttribute("aria-disabled");
+    }
+    keep_names();
     const unless_across = (move) => () => {
       if (is_across(now())) {
         return refuse("Everyone is across: Start over to play again, or Undo to take back the last crossing.");
@@ -191,11 +226,9 @@ const river_game = (() => {
     };
     for (const button of document.querySelectorAll("[data-board]")) {
       const [side, kind] = button.getAttribute("data-board").split(" ");
-      names.set(button, button.getAttribute("aria-label"));
       button.addEventListener("click", unless_across(() => board(side, kind)));
     }
     for (const button of document.querySelectorAll("[data-leave]")) {
-      names.set(button, button.getAttribute("aria-label"));
       button.addEventListener("click", unless_across(() => leave(button.getAttribute("data-leave"))));
     }
     element("row").addEventListener("click", unless_across(row));
@@ -211,5 +244,5 @@ const river_game = (() => {
     element("play").hidden = false;
   };
 
-  return { start, make_sheet };
+  return { show_start, withdraw, start, make_sheet };
 })();

@@ -1,9 +1,10 @@
-// Start-up: the status line, the program's module started twice (once to
-// run the program, once for the rules and the search's trace), and what the
-// page says when a file it needs is missing. One flow: the program runs and
-// exits; its output is shown as printed and read strictly into states; the
-// step-through view and the game show them; the search's own account of
-// itself is read into the view of the search.
+// Start-up: the status line, the puzzle's start drawn at once, the program's
+// module started twice (once to run the program, once for the rules and the
+// search's trace), and what the page says when a file it needs is missing.
+// One flow: the game's start is shown before anything else, since it needs
+// nothing of the program; the program runs and exits; its output is shown as
+// printed and read strictly into states; the step-through view and the game
+// show them; the module's library is handed to the view of the search.
 "use strict";
 
 (() => {
@@ -22,7 +23,10 @@
   // The game and the view of the search wait for the module's second start,
   // made beside the first so that the browser readies both at once; the
   // status line says the page is not ready until then, and once it is,
-  // steps out of the way, since the puzzle itself says what to do.
+  // steps out of the way, since the puzzle itself says what to do. The view
+  // of the search asks the library for the search's account of itself; its
+  // what-if tallies, a million calls between them, once everything else has
+  // been drawn on the screen.
   const start = (read, second) => {
     river_lesson.start(read);
     river_game.make_sheet(read);
@@ -31,14 +35,15 @@
       status_line.textContent = "";
       river_lesson.follow_fragment();
       river_watch.start(read, library);
-      // The what-if tallies make a million calls between them: they are
-      // made once everything else has been drawn on the screen.
       requestAnimationFrame(() => setTimeout(() => river_watch.what_if(library), 0));
     });
   };
 
-  // Output the page could not use is shown as printed, straight away.
+  // Output the page could not use is shown as printed, straight away, and
+  // the game's start, drawn before the program ran, goes: there is no
+  // puzzle the page could play.
   const show_as_printed = () => {
+    river_game.withdraw();
     element("solutions").hidden = false;
   };
 
@@ -77,13 +82,18 @@
   };
 
   // river-crossing.js, loaded just before this script, declares the
-  // module's factory; without it there is no program to run.
+  // module's factory; without it there is no program to run. With it, the
+  // puzzle's start is drawn first, and the module, whose starts take most of
+  // the page's loading, is started once that picture is on the screen.
   if (typeof river_crossing === "function") {
-    second = river_crossing({ noInitialRun: true });
-    river_crossing({
-      stdout: (code) => printed.push(String.fromCharCode(code)),
-      onExit: finished,
-    });
+    river_game.show_start();
+    requestAnimationFrame(() => setTimeout(() => {
+      second = river_crossing({ noInitialRun: true });
+      river_crossing({
+        stdout: (code) => printed.push(String.fromCharCode(code)),
+        onExit: finished,
+      });
+    }, 0));
   } else {
     program_missing();
   }

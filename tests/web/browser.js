@@ -47,7 +47,9 @@ function serve(site) {
 // Opens `url` in a new page and records what a quiet, self-contained page
 // must not do: write to the console, throw, open a dialog or ask for any file
 // but the site's own. A dialog fails the visit at once rather than hang it.
-async function visit(browser, url, options = {}) {
+// The visit begins once the program has run, unless `untilReady` is false,
+// for a page whose module is held back.
+async function visit(browser, url, options = {}, untilReady = true) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, ...options });
     const page = await context.newPage();
     page.setDefaultTimeout(5000);
@@ -70,7 +72,7 @@ async function visit(browser, url, options = {}) {
             resolve();
         });
     });
-    const loaded = page.goto(url).then(() => page.waitForFunction(
+    const loaded = page.goto(url).then(() => untilReady && page.waitForFunction(
         () => !/running/.test(document.getElementById("status").textContent), null, { timeout: 15000 }));
     await Promise.race([loaded, dialogShown]);
     if (dialog) {
@@ -124,6 +126,23 @@ var river_crossing = function (settings) {
       return first === 0 && last === 15 && check === 0 ? -1 : searches(first, last, check);
     };
     return library;
+  });
+};
+`);
+}
+
+// A copy of the site whose module holds every start back until the page's
+// `release_module()` is called, as a slow phone would still be readying it;
+// then each is the real module's start.
+function heldSite(site) {
+    return copySite(site, "river-crossing-held-", (real) => `${real}
+var held_starts = [];
+var release_module = function () {
+  held_starts.splice(0).forEach(function (start) { start(); });
+};
+var river_crossing = function (settings) {
+  return new Promise(function (resolve) {
+    held_starts.push(function () { resolve(real_river_crossing(settings)); });
   });
 };
 `);
@@ -238,4 +257,4 @@ function expect(condition, message) {
     }
 }
 
-module.exports = { launch, serve, visit, stubSite, stubTrace, siteWithout, runChecks, runNamedCheck, readPicture, withVisit, expectNoViolations, expect };
+module.exports = { launch, serve, visit, stubSite, stubTrace, heldSite, siteWithout, runChecks, runNamedCheck, readPicture, withVisit, expectNoViolations, expect };

@@ -8,7 +8,7 @@
 
 const childProcess = require("child_process");
 const zlib = require("zlib");
-const { visit, stubSite, siteWithout, runNamedCheck, readPicture, withVisit, expectNoViolations, expect } = require("./browser");
+const { visit, stubSite, heldSite, siteWithout, runNamedCheck, readPicture, withVisit, expectNoViolations, expect } = require("./browser");
 const { readDiagrams, expectedSentence } = require("./diagrams");
 
 const [which, chromium, site, expectedProgram] = process.argv.slice(2);
@@ -634,6 +634,59 @@ const checks = {
                     await page.locator("#to-solutions").click();
                 }
             })],
+    ],
+    "before-ready": (browser) => [
+        ["before the program's module is ready, the puzzle's start is drawn and its moves do nothing; then it plays",
+            async () => {
+                const held = heldSite(site);
+                const shown = await visit(browser, held.url, {}, false);
+                try {
+                    const page = shown.page;
+                    const controls = playControls(page);
+                    const start = sweep[0].states[0];
+                    const expectStart = async (when) => {
+                        const picture = await readPicture(page, "#play-picture");
+                        expect(same(picture.left, start.left) && same(picture.right, start.right) && picture.elsewhere === 0 &&
+                            picture.boat === "left", `${when}: the game's picture shows ${JSON.stringify(picture)}`);
+                        await liveSays(page, expectedSentence(sweep[0].states, 0));
+                        expect((await playSnapshot(page)).count === "Crossings made: 0", `${when}: the count is wrong`);
+                    };
+                    await expectStart("before the module is ready");
+                    await openPlay(page);
+                    const status = await page.getByRole("status").innerText();
+                    expect(/nearly ready/.test(status), `before the module is ready the status says ${JSON.stringify(status)}`);
+                    expect(await page.locator("#output").textContent() === "", "the program has run");
+                    // Every control of the game is there under its own name,
+                    // and unavailable; pressing one changes nothing.
+                    const all = [controls.add("left", "m"), controls.add("left", "c"), controls.add("right", "m"),
+                        controls.add("right", "c"), controls.takeOut("m"), controls.takeOut("c"),
+                        page.getByRole("button", { name: "Row the boat to the right bank", exact: true }),
+                        controls.undo, controls.startOver];
+                    for (const control of all) {
+                        expect(await control.count() === 1 && await control.getAttribute("aria-disabled") === "true",
+                            `${await control.innerText()} is not there, or not unavailable, before the module is ready`);
+                    }
+                    for (const control of [controls.add("left", "c"), controls.row]) {
+                        await press(page, control, "Enter");
+                    }
+                    await expectStart("after a press before the module is ready");
+                    await page.evaluate(() => release_module());
+                    await page.waitForFunction(() => document.getElementById("status").textContent === "");
+                    for (const control of all) {
+                        expect(await control.getAttribute("aria-disabled") !== "true",
+                            `${await control.innerText()} is still unavailable once the module is ready`);
+                    }
+                    await expectStart("once the module is ready");
+                    await playMoves(page, ["add left c", "add left c", "row"]);
+                    const after = await readPicture(page, "#play-picture");
+                    expect(same(after.left, sweep[0].states[1].left) && same(after.right, sweep[0].states[1].right) &&
+                        after.boat === "right", `after the first crossing the game's picture shows ${JSON.stringify(after)}`);
+                    expect(shown.problems.length === 0, shown.problems.join("\n"));
+                } finally {
+                    await shown.close();
+                    held.remove();
+                }
+            }],
     ],
     play: (browser) => [
         ["the page opens on the puzzle, then the control that shows the solutions, then the solutions",
