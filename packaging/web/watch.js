@@ -138,14 +138,15 @@ const river_watch = (() => {
     element("watch-stack-change").textContent = change;
   };
 
-  // The code is drawn once; each step marks the line that made it.
+  // The code is drawn once, a block for each line, so that no newline is
+  // needed between them; each step marks the line that made it.
   const draw_code = () => {
     let before = null;
     element("watch-code").innerHTML = river_code.lines.map((line, i) => {
-      const gap = before !== null && line.number !== before + 1 ? '<span class="code-gap">\u2026</span>\n' : "";
+      const gap = before !== null && line.number !== before + 1 ? '<span class="code-gap">\u2026</span>' : "";
       before = line.number;
       return `${gap}<span class="code-line" data-index="${i}"><span class="line-number">${line.number}</span>` +
-        `${escape(line.text)}</span>\n`;
+        `${escape(line.text)}</span>`;
     }).join("");
   };
 
