@@ -6,7 +6,8 @@
 "use strict";
 
 const river_search = (() => {
-  const NUMBER_WORDS = ["no", "one", "two", "three", "four", "five"];
+  // The numbers from two on, in words, as far as a limit can fall short.
+  const NUMBER_WORDS = ["two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven"];
   const people = river_scene.people;
   const pad2 = (n) => String(n).padStart(2, "0");
   const other = (side) => (side === "left" ? "right" : "left");
@@ -81,8 +82,9 @@ const river_search = (() => {
     const totals = { m: first.left.m + first.right.m, c: first.left.c + first.right.c };
     const items = [];
     const steps = [];
-    // The first item of each state, which is what one shared list of
-    // visited states holds: the start and every state a load was admitted to.
+    // The item of each state that one shared list of visited states holds:
+    // the start and every state a load was admitted to, which under that
+    // list is each admitted once.
     const first_of = new Map();
     let branch = [];
     let frames = [];
@@ -93,9 +95,7 @@ const river_search = (() => {
         item = made || new_item(items, { state: { left: first.left, right: first.right, boat: "left" } });
         branch = [...branch, item.id];
         made = null;
-        if (!first_of.has(state_key(item.state))) {
-          first_of.set(state_key(item.state), item.id);
-        }
+        first_of.set(state_key(item.state), item.id);
       } else if (event.kind === "load") {
         item = load_item(items, branch, event, k);
         made = item.kind === "state" ? item : null;
@@ -345,7 +345,7 @@ const river_search = (() => {
     };
   };
 
-  const crossings_count = (n) => (n === 1 ? "one crossing" : `${NUMBER_WORDS[n] || n} crossings`);
+  const crossings_count = (n) => (n === 1 ? "one crossing" : `${NUMBER_WORDS[n - 2] || n} crossings`);
   const and_list = (depths) => depths.length < 2 ? String(depths[0])
     : `${depths.slice(0, -1).join(", ")} and ${depths[depths.length - 1]}`;
 

@@ -363,7 +363,7 @@ function ownCosts(search) {
         calls: depths.length,
         calls_per_depth: Array.from({ length: deepest + 1 }, (_, d) => depths.filter((depth) => depth === d).length),
         judged: verdicts.length - reasons("absent"),
-        refused: { absent: reasons("absent"), repeat: reasons("repeat"), unsafe: reasons("unsafe") },
+        refused: { absent: reasons("absent"), repeat: reasons("repeat"), seen: reasons("seen"), unsafe: reasons("unsafe") },
         admitted: reasons("admitted"),
         cuts: kinds("cut").length,
         early: kinds("early").length,
@@ -373,7 +373,7 @@ function ownCosts(search) {
 
 // The fields every figure of costs() and costs_from_tally() has.
 const common = (cost) => ({ limit: cost.limit, calls: cost.calls, calls_per_depth: cost.calls_per_depth, judged: cost.judged,
-    refused: { absent: cost.refused.absent, repeat: cost.refused.repeat, unsafe: cost.refused.unsafe },
+    refused: { absent: cost.refused.absent, repeat: cost.refused.repeat, seen: cost.refused.seen, unsafe: cost.refused.unsafe },
     admitted: cost.admitted, cuts: cost.cuts, early: cost.early });
 
 describe("costs: what each limit's search did", () => {
@@ -610,14 +610,16 @@ describe("code_line: the line of the code that makes each step", () => {
     });
 
     test("the line follows the text wherever it is, and none is found in code without it", () => {
-        const listing = ["    tell([&] { return Search_event::back(depth); });", "        tell([&] { return Search_event::cut(depth); });",
+        // The first two lines have the verdicts' words but make no event.
+        const listing = ["bool Crossing::is_valid() const { return judge().is_admitted(); }", "    return Verdict::absent();",
+            "    tell([&] { return Search_event::back(depth); });", "        tell([&] { return Search_event::cut(depth); });",
             "tell([&] { return Search_event::load(depth, load, judge()); });",
             "tell([&] { return Search_event::load(depth, load, Verdict::absent()); });"];
         const cases = [
-            [{ kind: "back", depth: 0 }, 0], [{ kind: "cut", depth: 4 }, 1],
-            [{ kind: "load", depth: 0, load: { m: 2, c: 0 }, verdict: { reason: "unsafe" } }, 2],
-            [{ kind: "load", depth: 0, load: { m: 2, c: 0 }, verdict: { reason: "seen" } }, 2],
-            [{ kind: "load", depth: 0, load: { m: 2, c: 0 }, verdict: { reason: "absent" } }, 3],
+            [{ kind: "back", depth: 0 }, 2], [{ kind: "cut", depth: 4 }, 3],
+            [{ kind: "load", depth: 0, load: { m: 2, c: 0 }, verdict: { reason: "unsafe" } }, 4],
+            [{ kind: "load", depth: 0, load: { m: 2, c: 0 }, verdict: { reason: "seen" } }, 4],
+            [{ kind: "load", depth: 0, load: { m: 2, c: 0 }, verdict: { reason: "absent" } }, 5],
             [{ kind: "call", depth: 0 }, -1], [{ kind: "goal", depth: 11, diagram: 1 }, -1], [{ kind: "early", depth: 11 }, -1],
         ];
         for (const [event, expected] of cases) {
@@ -718,5 +720,84 @@ describe("the tables explain themselves", () => {
         const spoilt = off.map((cost) => (cost.limit === 13 ? { ...cost, printed_loads: [branch[1].printed_loads[0].concat(
             [{ m: 0, c: 1 }, { m: 0, c: 2 }])] } : cost));
         assert.equal(riverSearch.what_if_notes(branch, spoilt, shared).length, 1);
+    });
+});
+
+describe("costs and rows of any limit, with each check", () => {
+    test("every search drawn, counted as the tests count its events", () => {
+        for (const [check, search] of everyRange()) {
+            const cost = plain(riverSearch.costs(search));
+            assert.deepEqual({ ...common(cost), printed: cost.printed }, ownCosts(plain(search)), `${check}, limit ${search.limit}`);
+        }
+    });
+
+    test("the limits from 0 side by side: each cut short of 11 by so many crossings, in words", () => {
+        const owns = [...ranges.branch].map((search) => ownCosts(plain(search)));
+        const rows = plain(riverSearch.across(ranges.branch.map(riverSearch.costs)));
+        const WORDS = ["", "one crossing", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven"];
+        assert.deepEqual(rows.map((row) => row.sentence), owns.map((own) => {
+            const opening = `Limit ${own.limit} makes ${own.calls} calls and`;
+            if (own.limit < 11) {
+                const short = 11 - own.limit;
+                const cut = own.cuts === 1 ? `the 1 call at depth ${own.limit + 1} is cut` : `the ${own.cuts} calls at depth ${own.limit + 1} are cut`;
+                return `${opening} stops ${short === 1 ? WORDS[1] : `${WORDS[short]} crossings`} short: ${cut}, so it prints nothing.`;
+            }
+            return own.limit === 11 ? `${opening} finds everyone across at exactly 11 crossings and prints the 4 solutions.`
+                : `${opening} reaches the goal early, at 11 crossings, on the same 4 branches, and prints nothing.`;
+        }));
+    });
+});
+
+// A limit's figures, as a fixture: its calls, cuts, the depths it arrived
+// at, the loads of the goals it printed.
+const figures = (limit, calls, cuts, arrivals = [], printed = []) => ({ limit, calls, cuts, printed_count: printed.length,
+    printed_loads: printed, calls_per_depth: [1, calls - 1], goal_depths: printed.length > 0 ? [limit] : [],
+    early_depths: arrivals });
+
+describe("the tables' notes, from figures made up to show each rule", () => {
+    test("across: no arrival, no parity; no run of alike limits at the end, no same calls", () => {
+        const cases = [
+            ["nothing arrives, every search alike", [figures(0, 4, 0), figures(1, 4, 0)], 1],
+            ["the last two differ in calls", [figures(0, 4, 0, [1]), figures(1, 6, 0, [1])], 1],
+            ["the last two alike but cut", [figures(0, 4, 2, [1]), figures(1, 4, 2, [1])], 1],
+            ["the first of the run cut", [figures(0, 4, 1, [1]), figures(1, 4, 0, [1])], 1],
+            ["a single limit", [figures(0, 4, 0, [1])], 1],
+            ["all alike and arrived at odd depths", [figures(0, 4, 0, [1]), figures(1, 4, 0, [1]), figures(2, 4, 0, [1])], 2],
+        ];
+        for (const [name, list, count] of cases) {
+            assert.equal(riverSearch.across_notes(list).length, count, name);
+        }
+        const [, same] = riverSearch.across_notes([figures(3, 4, 2, [5]), figures(4, 9, 0, [5]), figures(5, 9, 0, [5])]);
+        assert.equal(same, "Every limit from 4 makes the same 9 calls and cuts none: by crossing 1 every branch has ended, " +
+            "at the goal, at a state from which every load is refused, or refused itself, so a higher limit has nothing more to search.");
+        assert.equal(plain(riverSearch.across_notes([figures(0, 4, 0, [1, 3])]))[0].includes("(here 1 and 3)"), true);
+    });
+
+    test("what if: a note only where the other check prints a detour of the shortest, or fewer with one list", () => {
+        const a = { m: 0, c: 2 };
+        const b = { m: 0, c: 1 };
+        const shortest = [a, b, a];
+        const detour = [a, a, a, b, a];
+        const branch = [figures(3, 9, 0, [], [shortest]), figures(4, 9, 0), figures(5, 9, 0, [3])];
+        const off = (at5) => [figures(3, 20, 0, [], [shortest]), figures(4, 30, 0), figures(5, 40, 0, [3], at5)];
+        const shared = (printed) => [figures(3, 5, 0, [], printed), figures(4, 5, 0), figures(5, 5, 0, [3])];
+        const notes = (b, o, s) => plain(riverSearch.what_if_notes(b, o, s)).map((note) => note.split(",")[0]);
+        const OFF = "With no repeat check";
+        const SHARED = "With one list of visited states shared by every branch";
+        const cases = [
+            ["a detour at two past the shortest, and one list printing none", branch, off([detour]), shared([]), [OFF, SHARED]],
+            ["one list printing as many", branch, off([detour]), shared([shortest]), [OFF]],
+            ["no detour: another load in its place", branch, off([[a, a, a, b, { m: 1, c: 1 }]]), shared([shortest]), []],
+            ["no detour: a load and its return around another", branch, off([[a, b, a, a, b]]), shared([shortest]), []],
+            ["no detour: one missionary in place of none", branch, off([[{ m: 2, c: 2 }, a, a, b, a]]), shared([shortest]), []],
+            ["one of two a detour", branch, off([detour, [b, a, b, a, b]]), shared([shortest]), []],
+            ["the program printing there too", [branch[0], branch[1], { ...branch[2], printed_count: 1 }], off([detour]), shared([shortest]), []],
+            ["nothing printed by the program", [figures(3, 9, 0), figures(4, 9, 0), figures(5, 9, 0)], off([detour]), shared([]), []],
+        ];
+        for (const [name, b, o, s, expected] of cases) {
+            assert.deepEqual(notes(b, o, s), expected, name);
+        }
+        const detourAtFour = [figures(3, 20, 0, [], [shortest]), figures(4, 30, 0, [], [detour]), figures(5, 40, 0)];
+        assert.deepEqual(notes(branch, detourAtFour, shared([shortest])), [], "a detour one past the shortest");
     });
 });
