@@ -12,7 +12,11 @@
 // reports it, and only when the picture lies in the window: a picture drawn
 // but hidden, or out of sight, does not count. Where the page has the
 // search's tree, the time its first item is made is given too (it is hidden
-// behind "Show the solutions", so it is never painted at load).
+// behind "Show the solutions", so it is never painted at load), and how
+// long the whole of "Deepen from 0" takes to compute, once the page is
+// ready: the C++ searches at limits 0 to 11 in a fresh start of the module,
+// their trace read, and the tree of every pass grown, the goal being at most
+// 1.5 times the page's first picture.
 //
 // Prints each site's median times and their ratio to the floor's, the goal
 // being at most 1.5 times the floor; exits 1 when the last site named
@@ -98,6 +102,20 @@ function watchThePage() {
     }).observe(document, { childList: true, subtree: true });
 }
 
+// In the page: the milliseconds that every pass of deepening, from limit 0
+// to the first that prints, takes to search, read and grow, as the view of
+// the search makes them.
+async function deepen() {
+    const library = await river_crossing({ noInitialRun: true });
+    const began = performance.now();
+    const text = library.UTF8ToString(library._river_crossing_searches(0, 11, 0));
+    const searches = river_trace_reader.read_searches(text, 0, 11, "branch");
+    for (const pass of river_search.deepen(searches.map(river_search.costs))) {
+        river_search.grow(searches[pass.limit]);
+    }
+    return performance.now() - began;
+}
+
 async function once(browser, folder) {
     const context = await browser.newContext({ viewport: { width: 360, height: 800 } });
     try {
@@ -112,7 +130,8 @@ async function once(browser, folder) {
             await page.waitForFunction(() => "tree" in window.measured, null, { timeout: 60000 }).catch(() => {});
         }
         const measured = await page.evaluate(() => window.measured);
-        return { picture: measured.picture, tree: measured.tree === undefined ? null : measured.tree };
+        const deepening = hasTree ? await page.evaluate(deepen) : null;
+        return { picture: measured.picture, tree: measured.tree === undefined ? null : measured.tree, deepening };
     } finally {
         await context.close();
     }
@@ -151,6 +170,13 @@ const median = (values) => {
             const trees = page.times.map((time) => time.tree).filter((time) => time !== null);
             console.log(trees.length === runs ? `  the search's tree made: ${median(trees).toFixed(0)} ms`
                 : `  the search's tree made: not in ${runs - trees.length} of ${runs} runs`);
+            const deepenings = page.times.map((time) => time.deepening).filter((time) => time !== null);
+            if (deepenings.length === runs) {
+                const share = median(deepenings) / picture(page);
+                met = met && share <= GOAL;
+                console.log(`  Deepen from 0 to 11 computed: ${median(deepenings).toFixed(0)} ms, ${share.toFixed(2)} times ` +
+                    `the page's first picture (goal: at most ${GOAL})`);
+            }
         }
         process.exitCode = met ? 0 : 1;
     } finally {
