@@ -185,8 +185,9 @@ const river_watch = (() => {
     }
     if (waiting) {
       const event = grown.steps[k + 1].event;
+      const where = event.depth === 0 ? "from the start" : `after crossing ${event.depth}`;
       element("watch-question").textContent =
-        `What will the search do with ${bank(event.load)}, the next load it tries after crossing ${event.depth}?`;
+        `What will the search do with ${bank(event.load)}, the next load it tries ${where}?`;
     } else {
       element("watch-question").textContent = "No load to predict here: step on to the next one.";
     }
@@ -277,6 +278,7 @@ const river_watch = (() => {
     }
     grown = grown_at.get(key);
     tally = { right: 0, asked: 0 };
+    element("watch-judged").textContent = "";
     element("watch-counted").hidden = true;
     element("watch-stage").hidden = false;
     element("watch-inside").hidden = false;
