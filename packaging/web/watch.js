@@ -299,11 +299,12 @@ const river_watch = (() => {
     set_playing(false);
     const tallied = read_or_refuse(() => river_trace_reader.read_tallies(
       text_of(library._river_crossing_tallies(limit, limit, CHECK_NUMBERS.off)), limit, limit));
-    if (tallied === null) {
+    const drawn = tallied === null ? null : searches_with("off");
+    if (drawn === null) {
       return;
     }
     const figures = river_search.costs_from_tally(tallied[0]);
-    const largest = river_search.costs(searches_of.off[OFF_DRAWN]);
+    const largest = river_search.costs(drawn[OFF_DRAWN]);
     const steps = (costs) => 2 * costs.calls + costs.loads + costs.cuts + costs.early + costs.printed_count;
     element("watch-cost").textContent = cost_words(figures);
     element("watch-counted").textContent = `With no repeat check the search at limit ${limit} makes ` +
