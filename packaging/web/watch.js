@@ -282,6 +282,7 @@ const river_watch = (() => {
     element("watch-counted").hidden = true;
     element("watch-stage").hidden = false;
     element("watch-inside").hidden = false;
+    element("watch-position").hidden = false;
     element("watch-cost").textContent = cost_words(river_search.costs(search));
     element("tree-sheet").innerHTML = river_tree_view.outline(grown);
     river_tree_view.build(grown);
@@ -314,6 +315,7 @@ const river_watch = (() => {
     element("watch-counted").hidden = false;
     element("watch-stage").hidden = true;
     element("watch-inside").hidden = true;
+    element("watch-position").hidden = true;
     element("watch-pass").hidden = true;
   };
 
@@ -441,11 +443,13 @@ const river_watch = (() => {
   };
 
   // Whatever has the focus in this part of the page, the keys step the
-  // search, but in a list or a box, whose own keys choose what it offers.
+  // search, but in a list or a box, whose own keys choose what it offers,
+  // and not while the search is only counted.
   const on_key = (event) => {
     const arrow = event.key.length > 1;
     if (!KEYS.includes(event.key) || event.altKey || event.ctrlKey || event.metaKey || (arrow && event.shiftKey) ||
-        ["SELECT", "INPUT"].includes(event.target.tagName) || element("watch-view").hidden) {
+        ["SELECT", "INPUT"].includes(event.target.tagName) || element("watch-view").hidden ||
+        element("watch-stage").hidden) {
       return;
     }
     event.preventDefault();
