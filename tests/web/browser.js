@@ -148,6 +148,16 @@ var river_crossing = function (settings) {
 `);
 }
 
+// A copy of the site as it is, for a test to change one of its files in
+// place: `folder` is where the copy is.
+function siteCopy(site, prefix) {
+    const folder = fs.mkdtempSync(path.join(require("os").tmpdir(), prefix));
+    for (const name of siteFiles) {
+        fs.copyFileSync(path.join(site, name), path.join(folder, name));
+    }
+    return { folder, url: `file://${path.join(folder, "index.html")}`, remove: () => fs.rmSync(folder, { recursive: true }) };
+}
+
 // A copy of the site with one of its files left out, as a careless upload
 // might leave it.
 function siteWithout(site, missing) {
@@ -257,4 +267,4 @@ function expect(condition, message) {
     }
 }
 
-module.exports = { launch, serve, visit, stubSite, stubTrace, heldSite, siteWithout, runChecks, runNamedCheck, readPicture, withVisit, expectNoViolations, expect };
+module.exports = { launch, serve, visit, stubSite, stubTrace, heldSite, siteCopy, siteWithout, runChecks, runNamedCheck, readPicture, withVisit, expectNoViolations, expect };

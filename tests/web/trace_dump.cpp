@@ -6,12 +6,14 @@
 //   LEVEL POSINSET SETSIZE state M C LM LC RM RC [OUTCOME]   an admitted load
 //   LEVEL POSINSET SETSIZE refused M C REASON                 a refused load
 //
-// where REASON is absent, repeat I, unsafe left M C or unsafe right M C, and
-// OUTCOME is cut, goal N or early. The searches below the limit are run
-// first, as the program runs them, so that the diagrams are numbered alike.
+// where REASON is absent, repeat I, seen, unsafe left M C or unsafe right
+// M C, and OUTCOME is cut, goal N or early. The searches at every limit from
+// 0 up to the one asked for are run first, with the same repeat check, as
+// the page is given them, so that the diagrams are numbered alike. The check
+// is the program's, on the branch, unless it is asked for: shared (one list
+// of visited states for every branch) or off (none).
 //
-// river_crossing_trace_dump <limit>
-#include <cstdlib>
+// river_crossing_trace_dump <limit from 0 to 15> [branch|shared|off]
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -90,6 +92,9 @@ void hear(void* context, const Search_event& event) {
                 case Reason::repeat:
                     what << "repeat " << verdict.get_crossing();
                     break;
+                case Reason::seen:
+                    what << "seen";
+                    break;
                 case Reason::unsafe_left:
                 case Reason::unsafe_right:
                     what << (verdict.get_reason() == Reason::unsafe_left ? "unsafe left "
@@ -120,20 +125,36 @@ void hear(void* context, const Search_event& event) {
     }
 }
 
+// The limit asked for, or -1 when it is not a whole number from 0 to 15.
+int limit_asked(const std::string& text) {
+    if (text.empty() || text.size() > 2 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
+        return -1;
+    }
+    const int limit = std::stoi(text);
+    return limit <= 15 ? limit : -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int wanted = argc == 2 ? std::atoi(argv[1]) : 0;
-    if (wanted < 10 || wanted > 14) {
-        std::cerr << "usage: river_crossing_trace_dump <limit from 10 to 14>\n";
+    const std::string asked = argc == 3 ? argv[2] : "branch";
+    const int wanted = argc == 2 || argc == 3 ? limit_asked(argv[1]) : -1;
+    const bool known = asked == "branch" || asked == "shared" || asked == "off";
+    if (wanted < 0 || !known) {
+        std::cerr << "usage: river_crossing_trace_dump <limit from 0 to 15> [branch|shared|off]\n";
         return 2;
     }
+    const Repeat_check check = asked == "shared" ? Repeat_check::shared
+                               : asked == "off"  ? Repeat_check::off
+                                                 : Repeat_check::on_branch;
     std::ostringstream diagrams;
     std::streambuf* const printed = std::cout.rdbuf(diagrams.rdbuf());
     Dump dump;
     const Search_listener listener(hear, &dump);
     Crossing crossing(3, 3, 20);
-    for (int limit = 10; limit <= wanted; ++limit) {
+    crossing.set_repeat_check(check);
+    for (int limit = 0; limit <= wanted; ++limit) {
         crossing.set_listener(limit == wanted ? &listener : nullptr);
         crossing.set_limit(limit);
         crossing.solve(0);

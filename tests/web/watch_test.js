@@ -1,21 +1,28 @@
 // "Watch the search", driven in Debian's Chromium as a pupil would use it,
 // against the tests' own dump of the same search: a listener on the C++
 // search, written for the tests, that says which items the tree must hold.
-// The steps, sentences, branches and labels the view must show are worked
-// out here from that dump and the puzzle's rules, not from the page's code
-// or the trace text it reads.
+// The steps, sentences, branches and labels the view must show, and its
+// call stack, code line, predictions and passes of deepening, are worked
+// out here from that dump, the puzzle's rules and src/crossing.cpp, not
+// from the page's code or the trace text it reads.
 //
 // node watch_test.js <check> <chromium> <site folder> <expected-sweep program> <trace-dump program>
 "use strict";
 
 const childProcess = require("child_process");
 const fs = require("fs");
+const path = require("path");
 const vm = require("vm");
 const { readDiagrams } = require("./diagrams");
 
-const { stubTrace, runNamedCheck, readPicture, withVisit, expectNoViolations, expect } = require("./browser");
+const { stubTrace, siteCopy, runNamedCheck, readPicture, withVisit, expectNoViolations, expect } = require("./browser");
 const [which, chromium, site, expectedProgram, dumpProgram] = process.argv.slice(2);
+// The program's sweep, and every limit the view offers.
 const LIMITS = [10, 11, 12, 13, 14];
+const ALL_LIMITS = Array.from({ length: 16 }, (_, limit) => limit);
+// With no repeat check the view draws the tree up to this limit, and beyond
+// it only counts the search.
+const OFF_DRAWN = 5;
 const watchUrl = `file://${site}/index.html#watch`;
 const sweep = readDiagrams(childProcess.execFileSync(process.execPath, [expectedProgram], { encoding: "latin1" }));
 
@@ -68,11 +75,26 @@ function boatAt(depth) {
     return depth % 2 === 0 ? "left" : "right";
 }
 
+// The state a load leads to from the call that tries it, by the puzzle's
+// rules: its people leave the bank the boat lies at for the other.
+function stateAfter(call, load) {
+    const sign = boatAt(depthOf(call)) === "left" ? -1 : 1;
+    return {
+        left: { m: call.left.m + sign * load.m, c: call.left.c + sign * load.c },
+        boat: boatAt(depthOf(call) + 1),
+    };
+}
+
+function keyOf(state) {
+    return `${state.left.m} ${state.left.c} ${state.boat}`;
+}
+
 // The tree and the search's steps, one per event: a call, then its cut, goal
 // or early end, or its loads, each admitted load followed by the call it
-// leads to and everything under that; then the call's return.
-function readDump(limit) {
-    const text = childProcess.execFileSync(process.execPath, [dumpProgram, String(limit)], { encoding: "latin1" });
+// leads to and everything under that; then the call's return. `check` is
+// the repeat check the dump's search makes: branch, shared or off.
+function readDump(limit, check = "branch") {
+    const text = childProcess.execFileSync(process.execPath, [dumpProgram, String(limit), check], { encoding: "latin1" });
     const items = text.split("\n").filter((line) => line !== "").map(readDumpLine);
     const open = [];
     items.forEach((item, index) => {
@@ -89,6 +111,18 @@ function readDump(limit) {
             open.push(index);
         }
     });
+    // The shared list holds the start and every state a load was admitted
+    // to, from the moment it is; a state seen before is one of those, and
+    // the first of them is where some branch reached it first.
+    const firstAt = new Map();
+    for (const item of items) {
+        if (item.kind === "refused" && item.reason === "seen") {
+            const key = keyOf(stateAfter(items[item.parent], item.load));
+            item.first = firstAt.has(key) ? firstAt.get(key) : null;
+        } else if (item.kind !== "refused" && !firstAt.has(stateKey(item))) {
+            firstAt.set(stateKey(item), item.index);
+        }
+    }
     const steps = [];
     const branch = [];
     const walk = (index) => {
@@ -115,24 +149,29 @@ function readDump(limit) {
     // more item at each load, an outcome once its step has come.
     let made = 0;
     const outcomeStep = new Map();
+    const loadStep = new Map();
     steps.forEach((step, i) => {
         if (step.event === "call" && step.item === 0 || step.event === "load") {
             made += 1;
+        }
+        if (step.event === "load") {
+            loadStep.set(step.item, i);
         }
         if (["cut", "goal", "early"].includes(step.event)) {
             outcomeStep.set(step.item, i);
         }
         step.made = made;
     });
-    return { limit, items, steps, outcomeStep };
+    return { limit, check, items, steps, outcomeStep, loadStep };
 }
 
 const dumps = new Map();
-function dumpOf(limit) {
-    if (!dumps.has(limit)) {
-        dumps.set(limit, readDump(limit));
+function dumpOf(limit, check = "branch") {
+    const key = `${check} ${limit}`;
+    if (!dumps.has(key)) {
+        dumps.set(key, readDump(limit, check));
     }
-    return dumps.get(limit);
+    return dumps.get(key);
 }
 
 // ---- What the view must say, in the tests' own words -----------------------------
@@ -171,33 +210,53 @@ function afterCrossing(k) {
     return k === 0 ? "the start" : `the state after crossing ${k}`;
 }
 
+function crossingsWords(n) {
+    return people(n, "crossing", "crossings");
+}
+
 function sentenceOf(dump, step) {
     const item = dump.items[step.item];
     const L = dump.limit;
     const d = depthOf(item);
+    const diagram = () => `diagram (${String(item.outcome.diagram).padStart(2, "0")})`;
     switch (step.event) {
         case "call":
             return d === 0
-                ? `The search starts with everyone on the left bank, at a limit of ${L} crossings.`
+                ? `The search starts with everyone on the left bank, at a limit of ${crossingsWords(L)}.`
                 : `After crossing ${d} the search looks from here: ${who(item.left)} on the left bank, ` +
                   `${who(item.right)} on the right bank, the boat on the ${boatAt(d)}.`;
         case "cut":
-            return `Crossing ${d} is past the limit of ${L}: the limit stops the search before it looks further.`;
+            // A branch cut with everyone across is a solution the limit hides.
+            return `Crossing ${d} is past the limit of ${L}: the limit cuts this branch here, ` +
+                (item.left.m + item.left.c === 0 ? "so the search never sees that everyone is across."
+                    : "though it might still have led somewhere.");
         case "goal":
-            return `Everyone is across after ${d} crossings, exactly the limit: the program prints this as ` +
-                `diagram (${String(item.outcome.diagram).padStart(2, "0")}).`;
+            // Only the program's own check is the program: another check's
+            // goals are what it would print.
+            return `Everyone is across after ${crossingsWords(d)}, exactly the limit: ` + (dump.check === "branch"
+                ? `the program prints this as ${diagram()}.` : `with this check the program would print it as ${diagram()}.`);
         case "early":
-            return `Everyone is across after ${d} crossings, but this pass prints only solutions of exactly ${L} crossings.`;
+            return `Everyone is across after ${crossingsWords(d)}, but this pass prints only solutions of exactly ${crossingsWords(L)}.`;
         case "back":
             return d === 0 ? `The search at limit ${L} is over.`
                 : `Back to ${afterCrossing(d - 1)}: the search tries the next load from there.`;
         default:
-            return loadSentence(item);
+            return loadSentence(dump, item);
     }
 }
 
+// The loads of the branch from the start to item `index`, as a sentence
+// says them: "two cannibals across, then one cannibal back".
+function branchWords(dump, index) {
+    const loads = [];
+    for (let at = dump.items[index]; at.parent !== null; at = dump.items[at.parent]) {
+        loads.unshift(`${loadWords(at.load).said.toLowerCase()} ${boatAt(depthOf(at)) === "right" ? "across" : "back"}`);
+    }
+    return loads.join(", then ");
+}
+
 // A load is tried by the call one level up, from the bank where the boat lies.
-function loadSentence(item) {
+function loadSentence(dump, item) {
     const from = boatAt(item.level - 2);
     const to = from === "left" ? "right" : "left";
     const { said, row } = loadWords(item.load);
@@ -210,6 +269,13 @@ function loadSentence(item) {
     if (item.reason === "repeat") {
         return `${said} rowing ${to === "right" ? "across" : "back"} would repeat ${afterCrossing(item.repeats)}, ` +
             "so the search does not go there.";
+    }
+    if (item.reason === "seen") {
+        const first = dump.items[item.first];
+        const reached = first.parent === null ? "it is the start, where the search began"
+            : `the branch that rowed ${branchWords(dump, first.index)} reached it first`;
+        return `${said} rowing ${to === "right" ? "across" : "back"} would reach a state the shared list already holds: ` +
+            `${reached}, so the search does not go there.`;
     }
     return `On the ${item.side} bank, ${people(item.bank.m, "missionary", "missionaries")} would be outnumbered by ` +
         `${people(item.bank.c, "cannibal", "cannibals")}.`;
@@ -242,6 +308,7 @@ function parseLabel(text) {
         [/^↺ (\d)M (\d)C: repeats the start$/, (f) => `${f[1]} ${f[2]} repeat 0`],
         [/^↺ (\d)M (\d)C: repeats crossing ([1-9]\d*)$/, (f) => `${f[1]} ${f[2]} repeat ${f[3]}`],
         [/^✗ (\d)M (\d)C: unsafe, (left|right) bank (\d)M (\d)C$/, (f) => `${f[1]} ${f[2]} unsafe ${f[3]} ${f[4]} ${f[5]}`],
+        [/^⊘ (\d)M (\d)C: seen before, on the shared list$/, (f) => `${f[1]} ${f[2]} seen`],
     ];
     for (const [pattern, fields] of refusals) {
         found = pattern.exec(text);
@@ -386,8 +453,13 @@ function checkTree(dump, view, stepIndex, where) {
     const made = dump.steps[stepIndex].made;
     expect(view.items.length === made, `${where}: the tree shows ${view.items.length} items, not the ${made} made so far`);
     view.items.forEach((shown, index) => checkItem(dump, shown, index, stepIndex, where));
-    expect(view.treeName === `The search at limit ${dump.limit}`, `${where}: the tree is named ${JSON.stringify(view.treeName)}`);
+    const name = `The search at limit ${dump.limit}${CHECK_NAMES[dump.check]}`;
+    expect(view.treeName === name, `${where}: the tree is named ${JSON.stringify(view.treeName)}, not ${JSON.stringify(name)}`);
 }
+
+// What a tree's name adds to its limit for each repeat check: the check as
+// the list of checks words it, the program's own going without saying.
+const CHECK_NAMES = { branch: "", shared: ", one list of visited states for every branch", off: ", no repeat check" };
 
 // The branch shown: the items marked on it, which must be the open calls
 // (at a return, with or without the one returning), and all that is drawn
@@ -436,7 +508,10 @@ async function checkStep(page, dump, stepIndex, spoken, where) {
         `${at}: the items with tabindex 0 are ${JSON.stringify(roving.map((i) => i + 1))}`);
     const branch = checkBranch(dump, view, stepIndex, at);
     const repeated = view.items.map((shown, i) => (shown.repeated ? i : -1)).filter((i) => i >= 0);
-    const repeats = step.event === "load" && item.reason === "repeat" ? [branch[item.repeats]] : [];
+    // A repeat marks the state of the branch it repeats; a state seen before,
+    // the item where the search first reached it, wherever that is.
+    const repeats = step.event !== "load" ? [] : item.reason === "repeat" ? [branch[item.repeats]]
+        : item.reason === "seen" ? [item.first] : [];
     expect(same(repeated, repeats), `${at}: the items marked repeated are ${JSON.stringify(repeated.map((i) => i + 1))}`);
     const sentence = sentenceOf(dump, step);
     expect(view.said === sentence, `${at}: #watch-said is ${JSON.stringify(view.said)}, not ${JSON.stringify(sentence)}`);
@@ -502,8 +577,22 @@ async function checkControls(page) {
             `${id} is not a button saying ${JSON.stringify(words)}`);
     }
     expect(await page.getByLabel("Limit", { exact: true }).getAttribute("id") === "watch-limit", "#watch-limit is not labelled Limit");
+    // Every limit from 0, the program's sweep marked, 11 chosen to begin with.
     const limits = await page.locator("#watch-limit option").evaluateAll((options) => options.map((o) => [o.value, o.textContent]));
-    expect(same(limits, LIMITS.map((L) => [String(L), `${L} crossings`])), `the limits offered are ${JSON.stringify(limits)}`);
+    const offered = ALL_LIMITS.map((L) => [String(L), `${crossingsWords(L)}${LIMITS.includes(L) ? ", the program’s sweep" : ""}`]);
+    expect(same(limits, offered), `the limits offered are ${JSON.stringify(limits)}`);
+    expect(await page.locator("#watch-limit").inputValue() === "11", `the limit chosen at first is ${await page.locator("#watch-limit").inputValue()}`);
+    expect(await page.getByLabel("Repeat check", { exact: true }).getAttribute("id") === "watch-check",
+        "#watch-check is not labelled Repeat check");
+    const checks = await page.locator("#watch-check option").evaluateAll((options) => options.map((o) => o.value));
+    expect(same(checks, ["branch", "shared", "off"]) && await page.locator("#watch-check").inputValue() === "branch",
+        `the repeat checks offered are ${JSON.stringify(checks)}, ${await page.locator("#watch-check").inputValue()} chosen`);
+    for (const [id, words] of [["#watch-deepen", "Deepen from 0"], ["#watch-predict", "Predict each load"],
+        ["#watch-fold", "Fold the loads not on the bank"]]) {
+        const box = page.getByLabel(words, { exact: true });
+        expect(await box.getAttribute("id") === id.slice(1) && await box.getAttribute("type") === "checkbox" && !(await box.isChecked()),
+            `${id} is not an unticked checkbox labelled ${JSON.stringify(words)}`);
+    }
     expect(await page.getByLabel("Pace", { exact: true }).getAttribute("id") === "watch-pace", "#watch-pace is not labelled Pace");
     const paces = await page.locator("#watch-pace option").allInnerTexts();
     expect(same(paces.map((p) => p.trim()), ["slow", "medium", "fast"]), `the paces offered are ${JSON.stringify(paces)}`);
@@ -652,7 +741,7 @@ async function checkGoalItems(page, dump) {
 // The tests' own tally of one search, from its dump.
 function tallyOf(dump) {
     const calls = [];
-    const verdicts = { absent: 0, repeat: 0, unsafe: 0, admitted: 0 };
+    const verdicts = { absent: 0, repeat: 0, seen: 0, unsafe: 0, admitted: 0 };
     for (const item of dump.items) {
         if (item.kind === "refused") {
             verdicts[item.reason] += 1;
@@ -669,14 +758,25 @@ function tallyOf(dump) {
 
 function printedWords(goals) {
     const name = (n) => `(${String(n).padStart(2, "0")})`;
+    if (goals.length === 1) {
+        return `prints diagram ${name(goals[0])}`;
+    }
     return goals.length === 0 ? "prints nothing" : `prints diagrams ${name(goals[0])} to ${name(goals[goals.length - 1])}`;
 }
 
+// 18,279: thousands set apart by commas.
+function thousands(n) {
+    return String(n).replace(/\B(?=(\d{3})+$)/g, ",");
+}
+
+// The cost line; the states seen before are counted only by a search that
+// has some.
 function costWords(tally) {
     const v = tally.verdicts;
-    const loads = v.absent + v.repeat + v.unsafe + v.admitted;
-    return `${tally.total} calls of the search; ${loads} loads tried: ${v.absent} not on the bank, ${v.repeat} repeats, ` +
-        `${v.unsafe} unsafe, ${v.admitted} followed; ${printedWords(tally.goals)}.`;
+    const loads = v.absent + v.repeat + v.seen + v.unsafe + v.admitted;
+    const seen = v.seen > 0 ? `${thousands(v.seen)} seen before, ` : "";
+    return `${thousands(tally.total)} calls of the search; ${thousands(loads)} loads tried: ${thousands(v.absent)} not on the bank, ` +
+        `${thousands(v.repeat)} repeats, ${seen}${thousands(v.unsafe)} unsafe, ${thousands(v.admitted)} followed; ${printedWords(tally.goals)}.`;
 }
 
 // A table's rows by the limit in their row header, each as its cells' texts.
@@ -712,21 +812,36 @@ function prints(text) {
     return /\(\d\d\)|\b[1-9]\d* diagram/.test(text);
 }
 
+// The row header of a limit in the across table: the program's sweep marked.
+function acrossHeader(limit) {
+    return LIMITS.includes(limit) ? `${limit} the program’s sweep` : String(limit);
+}
+
 async function checkCounts(page) {
     const across = await readRows(page, "#watch-across");
     expect(across.caption !== "", "the across-the-limits table has no caption");
-    expect(same(Object.keys(across.rows), LIMITS.map(String)), `the across table's rows are ${JSON.stringify(Object.keys(across.rows))}`);
+    const headers = Object.keys(across.rows).sort((a, b) => parseInt(a, 10) - parseInt(b, 10));
+    expect(same(headers, ALL_LIMITS.map(acrossHeader)) && Object.keys(across.rows).length === ALL_LIMITS.length,
+        `the across table's rows are ${JSON.stringify(Object.keys(across.rows))}`);
+    const order = await page.locator("#watch-across th[scope=row]").allInnerTexts();
+    expect(same(order.map((text) => parseInt(text, 10)), ALL_LIMITS), `the across table's rows come in the order ${JSON.stringify(order)}`);
+    const marks = await page.locator("#watch-across th[scope=row] span").allInnerTexts();
+    expect(same(marks.map((text) => text.trim()), LIMITS.map(() => "the program’s sweep")),
+        `the sweep is marked in the row headers by spans saying ${JSON.stringify(marks)}`);
     const whatIf = await readRows(page, "#watch-what-if");
     expect(same(Object.keys(whatIf.rows), LIMITS.map(String)), `the what-if table's rows are ${JSON.stringify(Object.keys(whatIf.rows))}`);
-    for (const limit of LIMITS) {
+    for (const limit of ALL_LIMITS) {
         const tally = tallyOf(dumpOf(limit));
-        const { depths, rest } = splitAcross(across.rows[limit]);
+        const { depths, rest } = splitAcross(across.rows[acrossHeader(limit)]);
         expect(same(depths, tally.calls), `limit ${limit}: the calls per depth are ${JSON.stringify(depths)}, not ${tally.calls}`);
         expect(number(rest[0]) === tally.total, `limit ${limit}: the calls in all are ${JSON.stringify(rest[0])}, not ${tally.total}`);
         const printed = tally.goals.length === 0 ? !prints(rest[1]) :
             tally.goals.every((n) => rest[1].includes(`(${String(n).padStart(2, "0")})`) || n !== tally.goals[0] && n !== tally.goals[tally.goals.length - 1]);
         expect(printed, `limit ${limit}: the across table says it printed ${JSON.stringify(rest[1])}, not ${printedWords(tally.goals)}`);
         expect(rest.length >= 3 && rest[2] !== "", `limit ${limit}: the across table has no sentence`);
+        if (!LIMITS.includes(limit)) {
+            continue;
+        }
         // The what-if rows: the program's check, no repeat check, one shared list.
         const cells = whatIf.rows[limit];
         expect(cells.length === 3 || cells.length === 6, `limit ${limit}: the what-if row has ${cells.length} cells`);
@@ -736,12 +851,41 @@ async function checkCounts(page) {
         expect(program.calls === tally.total && program.prints === (tally.goals.length > 0),
             `limit ${limit}: the program's what-if row says ${JSON.stringify(groups[0])}, not ${tally.total} calls, ${printedWords(tally.goals)}`);
         expect(off.calls > program.calls, `limit ${limit}: with no repeat check the search makes ${off.calls} calls, no more than ${program.calls}`);
-        expect(shared.calls < program.calls && shared.calls > 0,
-            `limit ${limit}: with one shared list the search makes ${shared.calls} calls, not fewer than ${program.calls}`);
+        const sharedCalls = tallyOf(dumpOf(limit, "shared")).total;
+        expect(shared.calls === sharedCalls && shared.calls < program.calls,
+            `limit ${limit}: with one shared list the search makes ${shared.calls} calls, not ${sharedCalls}, fewer than ${program.calls}`);
         if (limit === 11) {
             expect(off.prints && shared.prints, `at limit 11 a what-if row prints nothing: ${JSON.stringify(groups)}`);
         }
     }
+    await checkAcrossNotes(page);
+}
+
+// What the notes under the across table must say, from the tests' own
+// tallies: that everyone arrives only after an odd number of crossings, at
+// the depths the dumps arrive at, and the limit from which every search
+// makes the same calls and cuts none, with those calls.
+async function checkAcrossNotes(page) {
+    const notes = (await page.locator("#watch-across-notes p").allInnerTexts()).map((text) => text.trim());
+    const arrivals = new Set();
+    const tallies = ALL_LIMITS.map((limit) => {
+        const dump = dumpOf(limit);
+        for (const item of dump.items.filter((each) => each.outcome && each.outcome.kind !== "cut")) {
+            arrivals.add(depthOf(item));
+        }
+        return { ...tallyOf(dump), cuts: dump.items.filter((item) => item.outcome && item.outcome.kind === "cut").length };
+    });
+    expect([...arrivals].length > 0 && [...arrivals].every((d) => d % 2 === 1), `the dumps arrive at ${[...arrivals]}`);
+    const odd = notes.find((note) => /\bodd\b/.test(note));
+    expect(odd !== undefined && [...arrivals].every((d) => new RegExp(`\\b${d}\\b`).test(odd)),
+        `no note says that everyone arrives after an odd number of crossings, ${[...arrivals].join(" and ")}: ${JSON.stringify(notes)}`);
+    let from = tallies.length - 1;
+    while (from > 0 && tallies[from - 1].total === tallies[from].total && tallies[from - 1].cuts === 0 && tallies[from].cuts === 0) {
+        from -= 1;
+    }
+    const alike = notes.find((note) => note.includes(`from ${from}`) && note.includes(`${tallies[from].total} calls`));
+    expect(from < tallies.length - 1 && alike !== undefined,
+        `no note says every limit from ${from} makes the same ${tallies[from].total} calls: ${JSON.stringify(notes)}`);
 }
 
 // ---- The state space ------------------------------------------------------------------
@@ -973,14 +1117,15 @@ async function liveSaid(page) {
 
 // ---- Stand-in modules --------------------------------------------------------------
 
-// The real module's trace, as a page would be given it: the program's module
-// started without running the program.
+// The real module's trace of the searches at limits 0 to 15 with the
+// program's check, which the view reads first, as a page would be given it:
+// the program's module started without running the program.
 async function realTrace() {
     const file = `${site}/river-crossing.js`;
     const context = vm.createContext({ console });
     vm.runInContext(fs.readFileSync(file, "utf8"), context, { filename: file });
     const library = await vm.runInContext("river_crossing({ noInitialRun: true })", context);
-    return library.UTF8ToString(library._river_crossing_trace());
+    return library.UTF8ToString(library._river_crossing_searches(0, 15, 0));
 }
 
 async function withTrace(browser, text, body) {
@@ -993,6 +1138,494 @@ async function withTrace(browser, text, body) {
     } finally {
         stub.remove();
     }
+}
+
+// ---- Deepening ---------------------------------------------------------------------------
+
+// Deepening from 0, worked out from the tests' own dumps: a whole search at
+// each limit in turn, until the first that prints; each pass with its calls
+// and the calls of every pass so far.
+function deepeningPasses() {
+    const passes = [];
+    let total = 0;
+    for (const limit of ALL_LIMITS) {
+        const tally = tallyOf(dumpOf(limit));
+        total += tally.total;
+        passes.push({ limit, calls: tally.total, total, prints: tally.goals.length > 0 });
+        if (tally.goals.length > 0) {
+            break;
+        }
+    }
+    return passes;
+}
+
+// The pass line: its number, limit, calls and the running total, then
+// whether deepening goes on to the next limit or stops here.
+function checkPassLine(text, passes, p, where) {
+    const pass = passes[p];
+    const head = `Pass ${p + 1} of ${passes.length}: limit ${pass.limit}, ` +
+        `${pass.calls === 1 ? "1 call" : `${thousands(pass.calls)} calls`}; ${thousands(pass.total)} calls in all the passes so far; `;
+    const rest = text !== null && text.startsWith(head) ? text.slice(head.length) : null;
+    const ends = rest !== null && (pass.prints ? /\bstops\b/.test(rest) && rest.includes(`exactly ${crossingsWords(pass.limit)}`)
+        : /\bprints nothing\b/.test(rest) && rest.includes(`limit ${pass.limit + 1}`));
+    expect(ends, `${where}: the pass line is ${JSON.stringify(text)}, not ${JSON.stringify(head)} and ` +
+        (pass.prints ? `that deepening stops at ${pass.limit}` : `that it goes on to limit ${pass.limit + 1}`));
+}
+
+// The few things a step of deepening is read by, in one go.
+function readBrief(page) {
+    return page.evaluate(() => {
+        const text = (id) => document.getElementById(id).textContent.trim();
+        const shown = [...document.querySelectorAll("#watch-tree [role=treeitem]")].filter((li) => li.checkVisibility());
+        return {
+            position: text("watch-position"),
+            said: text("watch-said"),
+            live: text("watch-live"),
+            pass: document.getElementById("watch-pass").checkVisibility() ? text("watch-pass") : null,
+            items: shown.length,
+            selected: shown.map((li, i) => (li.getAttribute("aria-selected") === "true" ? i : -1)).filter((i) => i >= 0),
+            treeName: document.getElementById("watch-tree").getAttribute("aria-label"),
+            limit: document.getElementById("watch-limit").value,
+            choicesDisabled: document.getElementById("watch-limit").disabled && document.getElementById("watch-check").disabled,
+        };
+    });
+}
+
+// Step i of pass p as deepening must show it: `said` is what the live region
+// must say, "step" for the step's sentence, "pass" for the pass line and
+// then the step's sentence; `full` holds the whole view to the dump too.
+async function checkPassStep(page, passes, p, i, said, full, where) {
+    const dump = dumpOf(passes[p].limit);
+    const step = dump.steps[i];
+    const at = `pass ${p + 1} (limit ${dump.limit}), step ${i + 1}, ${where}`;
+    const brief = await readBrief(page);
+    const sentence = sentenceOf(dump, step);
+    expect(brief.position === `Step ${i + 1} of ${dump.steps.length}` && brief.said === sentence,
+        `${at}: the view is at ${JSON.stringify(brief.position)}, saying ${JSON.stringify(brief.said)}`);
+    const item = dump.items[step.item];
+    const allowed = step.event === "back" && item.parent !== null ? [step.item, item.parent] : [step.item];
+    expect(brief.items === step.made && brief.selected.length === 1 && allowed.includes(brief.selected[0]) &&
+        brief.treeName === `The search at limit ${dump.limit}`,
+    `${at}: the tree ${JSON.stringify(brief.treeName)} shows ${brief.items} items, item ${brief.selected.map((s) => s + 1)} selected`);
+    expect(brief.limit === String(dump.limit) && brief.choicesDisabled,
+        `${at}: the limit chosen is ${brief.limit}, and the limit and check are ${brief.choicesDisabled ? "" : "not "}both disabled`);
+    checkPassLine(brief.pass, passes, p, at);
+    const live = said === "pass" ? `${brief.pass} ${sentence}` : sentence;
+    expect(brief.live === live, `${at}: the live region says ${JSON.stringify(brief.live)}, not ${JSON.stringify(live)}`);
+    if (full) {
+        await checkStep(page, dump, i, false, at);
+    }
+}
+
+// Deepening from its first step to its last, one step at a time by `next`:
+// every step read, each pass's ends held to the dump in full, and the step
+// past a pass's end the next pass's first.
+async function deepenThrough(page, passes, next, how) {
+    await page.locator("#watch-deepen").check();
+    // The keys step the search from anywhere in the view but a list or a box.
+    await focusInWatch(page);
+    await checkPassStep(page, passes, 0, 0, "pass", true, "deepening begun");
+    expect(await disabled(page, "previous") && await disabled(page, "first"), "at the first step of deepening Previous is not disabled");
+    for (let p = 0; p < passes.length; ++p) {
+        const last = dumpOf(passes[p].limit).steps.length - 1;
+        for (let i = 1; i <= last; ++i) {
+            await next();
+            await checkPassStep(page, passes, p, i, "step", i === last, `stepped on by ${how}`);
+        }
+        expect(await button(page, "next").getAttribute("aria-disabled") === String(p === passes.length - 1),
+            `at the end of pass ${p + 1} of ${passes.length} Next step is ${p === passes.length - 1 ? "not " : ""}disabled`);
+        if (p < passes.length - 1) {
+            await next();
+            await checkPassStep(page, passes, p + 1, 0, "pass", true, `${how} past the end of pass ${p + 1}`);
+        }
+    }
+    // The end of the last pass: nothing further, by any way on.
+    const end = dumpOf(passes[passes.length - 1].limit).steps.length - 1;
+    expect(await disabled(page, "last") && await page.locator("#watch-next-pass").getAttribute("aria-disabled") === "true",
+        "at the end of deepening To the end or Next pass is not disabled");
+    await next();
+    await page.keyboard.press("PageDown");
+    await checkPassStep(page, passes, passes.length - 1, end, "step", false, `${how} and PageDown at the very end`);
+}
+
+// From the first step of each pass, the step before is the end of the pass
+// before; before the first pass there is nothing.
+async function deepenBack(page, passes, toStart, previous, how) {
+    for (let p = passes.length - 1; p > 0; --p) {
+        await toStart();
+        await checkPassStep(page, passes, p, 0, "step", false, "at the start of its pass");
+        await previous();
+        await checkPassStep(page, passes, p - 1, dumpOf(passes[p - 1].limit).steps.length - 1, "pass", true, `${how} from the start of pass ${p + 1}`);
+    }
+    await toStart();
+    await previous();
+    await checkPassStep(page, passes, 0, 0, "step", false, `${how} at the very start`);
+}
+
+// The pass skips, from inside each pass: Next pass and PageDown to the next
+// pass's first step, PageUp to the first step of the pass before; the left
+// arrow after a skip goes back to the end of the pass skipped. Begins and
+// ends at the first step of a pass.
+async function checkPassSkips(page, passes) {
+    const into = async (p, where) => {
+        for (let i = 0; i < 3; ++i) {
+            await page.keyboard.press("ArrowRight");
+        }
+        await checkPassStep(page, passes, p, 3, "step", false, where);
+    };
+    for (let p = 0; p < passes.length - 1; ++p) {
+        await into(p, "three steps into the pass");
+        await page.locator("#watch-next-pass").click();
+        await checkPassStep(page, passes, p + 1, 0, "pass", true, `Next pass from inside pass ${p + 1}`);
+        await focusInWatch(page);
+        await page.keyboard.press("ArrowLeft");
+        await checkPassStep(page, passes, p, dumpOf(passes[p].limit).steps.length - 1, "pass", false, "the left arrow after Next pass");
+        await page.keyboard.press("Home");
+        await into(p, "three steps into the pass again");
+        await page.keyboard.press("PageDown");
+        await checkPassStep(page, passes, p + 1, 0, "pass", true, `PageDown from inside pass ${p + 1}`);
+        await into(p + 1, "three steps into the next pass");
+        await page.keyboard.press("PageUp");
+        await checkPassStep(page, passes, p, 0, "pass", true, `PageUp from inside pass ${p + 2}`);
+        await page.keyboard.press("PageDown");
+        await checkPassStep(page, passes, p + 1, 0, "pass", false, `PageDown from the start of pass ${p + 1}`);
+    }
+    // Nothing comes after the last pass, and nothing before the first.
+    expect(await page.locator("#watch-next-pass").getAttribute("aria-disabled") === "true", "in the last pass Next pass is not disabled");
+    await page.keyboard.press("PageDown");
+    await checkPassStep(page, passes, passes.length - 1, 0, "pass", false, "PageDown in the last pass");
+    for (let p = passes.length - 1; p > 0; --p) {
+        await page.keyboard.press("PageUp");
+    }
+    await checkPassStep(page, passes, 0, 0, "pass", false, "PageUp back to the first pass");
+    await page.keyboard.press("PageUp");
+    await checkPassStep(page, passes, 0, 0, "pass", false, "PageUp in the first pass");
+}
+
+// ---- The call stack --------------------------------------------------------------------
+
+// The loads in the order every call tries them, as the dump's first call
+// tried them; every call that does not stop at once tries the same five.
+function loadOrder(dump) {
+    const order = dump.items[0].children.map((child) => dump.items[child].load);
+    const boats = order.map((load) => load.m + load.c);
+    expect(order.length === 5 && boats.every((n) => n === 1 || n === 2) && new Set(order.map(counts)).size === 5,
+        `the first call of limit ${dump.limit} tries ${JSON.stringify(order)}, not the boat's five loads`);
+    for (const item of dump.items.filter((each) => each.kind !== "refused" && !each.outcome)) {
+        expect(same(item.children.map((child) => dump.items[child].load), order), `${item.line} tries its loads in another order`);
+    }
+    return order;
+}
+
+function loadList(loads) {
+    return loads.length === 0 ? "none" : loads.map(counts).join(", ");
+}
+
+// The call stack after step i, worked out from the dump: a frame for each
+// call still open, the first call first, with what it has tried by then.
+// A return has already popped its frame.
+function expectedStack(dump, i) {
+    const order = loadOrder(dump);
+    const step = dump.steps[i];
+    const open = step.event === "back" ? step.before.slice(0, -1) : step.branch;
+    const frames = open.map((index, depth) => {
+        const item = dump.items[index];
+        const tried = item.children.filter((child) => dump.loadStep.get(child) <= i).length;
+        const stopped = item.outcome && dump.outcomeStep.get(index) <= i;
+        let doing;
+        if (stopped) {
+            doing = item.outcome.kind === "cut" ? "cut by the limit: it tries no loads" : "everyone across: it tries no loads";
+        } else if (tried === 0) {
+            doing = "about to try its first load";
+        } else {
+            doing = `trying ${counts(order[tried - 1])}; tried ${loadList(order.slice(0, tried - 1))}; ` +
+                `still to try ${loadList(order.slice(tried))}`;
+        }
+        return `Depth ${depth}: ${counts(item.left)} left, ${counts(item.right)} right, boat ${boatAt(depth)}; ${doing}`;
+    });
+    const d = depthOf(dump.items[step.item]);
+    let change = "";
+    if (step.event === "call") {
+        change = `The call at depth ${d} pushes a frame.`;
+    } else if (step.event === "back") {
+        change = `The call at depth ${d} returns: its frame is popped${open.length === 0 ? ", and the stack is empty: the search is over." : "."}`;
+    }
+    return { frames, pushed: step.event === "call" ? [open.length - 1] : [], change };
+}
+
+function readStack(page) {
+    return page.evaluate(() => {
+        const list = document.getElementById("watch-stack");
+        const frames = [...list.children];
+        return {
+            tag: list.tagName,
+            frames: frames.map((li) => (li.tagName === "LI" ? li.textContent.trim() : `a ${li.tagName}`)),
+            pushed: frames.map((li, i) => (li.classList.contains("pushed") ? i : -1)).filter((i) => i >= 0),
+            change: document.getElementById("watch-stack-change").textContent.trim(),
+            shown: list.checkVisibility(),
+        };
+    });
+}
+
+async function checkStack(page, dump, i, where) {
+    const shown = await readStack(page);
+    const wanted = expectedStack(dump, i);
+    const at = `limit ${dump.limit}, step ${i + 1} (${dump.steps[i].event} ${dump.items[dump.steps[i].item].line}), ${where}`;
+    expect(shown.tag === "OL" && shown.shown, `${at}: the stack is not a list in sight`);
+    expect(same(shown.frames, wanted.frames), `${at}: the stack holds\n    ${shown.frames.join("\n    ")}\n  not\n    ${wanted.frames.join("\n    ")}`);
+    expect(same(shown.pushed, wanted.pushed), `${at}: the frames marked pushed are ${JSON.stringify(shown.pushed)}, not ${JSON.stringify(wanted.pushed)}`);
+    expect(shown.change === wanted.change, `${at}: the stack's change is ${JSON.stringify(shown.change)}, not ${JSON.stringify(wanted.change)}`);
+}
+
+// ---- The code behind each step ---------------------------------------------------------
+
+const SOURCE = path.join(__dirname, "..", "..", "src", "crossing.cpp");
+const MAKE_CODE = path.join(__dirname, "..", "..", "packaging", "web", "make_code.js");
+
+// The line, numbered from 1, of the file's `lines` that makes step i,
+// found by the code's shape around it rather than by the words on it: the
+// call and the return are told just before and after `step(depth);` in
+// solve, a cut inside the test of the limit, a goal after the diagram is
+// printed and an early goal in the branch after it, a load refused as not
+// on the bank inside the test of can_carry, and any other after the new
+// record is pushed onto the path.
+function codeLineOf(lines, dump, i) {
+    const step = dump.steps[i];
+    const item = dump.items[step.item];
+    const after = (pattern, from = 0) => {
+        const found = lines.findIndex((line, k) => k >= from && pattern.test(line));
+        expect(found >= 0, `the C++ has no line like ${pattern}`);
+        return found + 1;
+    };
+    const stepped = after(/^\s+step\(depth\);$/, after(/^void Crossing::solve\(/)) - 1;
+    const printed = after(/print_solution\(\);/);
+    const at = {
+        call: () => stepped - 1,
+        back: () => stepped + 1,
+        cut: () => after(/if \(depth > limit\) \{/),
+        goal: () => printed,
+        early: () => after(/\} else \{/, printed),
+        load: () => (item.reason === "absent" ? after(/if \(!can_carry\(from, load\)\) \{/) : after(/path\.push_back\(to\);/)),
+    }[step.event]();
+    return { number: at + 1, text: lines[at] };
+}
+
+// The search step's functions as the file has them, each from its first line
+// to its closing brace, with their numbers.
+function searchFunctions(lines) {
+    const shown = [];
+    for (const name of ["solve", "step", "cross_from"]) {
+        const first = lines.findIndex((line) => line.startsWith(`void Crossing::${name}(`));
+        const last = lines.findIndex((line, k) => k > first && line === "}");
+        expect(first >= 0 && last > first, `the C++ has no Crossing::${name} ending in a brace of its own`);
+        for (let k = first; k <= last; ++k) {
+            shown.push({ number: String(k + 1), text: lines[k] });
+        }
+    }
+    return shown;
+}
+
+function readCode(page) {
+    return page.evaluate(() => {
+        const lines = [...document.querySelectorAll("#watch-code .code-line")].map((line) => {
+            const number = line.querySelector(".line-number");
+            return {
+                number: number ? number.textContent : null,
+                text: number ? line.textContent.slice(number.textContent.length) : line.textContent,
+                current: line.classList.contains("current"),
+            };
+        });
+        return { lines, said: document.getElementById("watch-code-line").textContent.trim() };
+    });
+}
+
+// The code shown is the file's search functions, and the line marked is the
+// one that makes step i, said with its number and text.
+async function checkCode(page, lines, dump, i, where) {
+    const code = await readCode(page);
+    const at = `limit ${dump.limit}, step ${i + 1} (${dump.steps[i].event} ${dump.items[dump.steps[i].item].line}), ${where}`;
+    const wanted = searchFunctions(lines);
+    expect(same(code.lines.map(({ number, text }) => ({ number, text })), wanted),
+        `${at}: the code shown is not lines ${wanted[0].number} to ${wanted[wanted.length - 1].number} of the search's functions`);
+    const line = codeLineOf(lines, dump, i);
+    const current = code.lines.filter((shown) => shown.current);
+    expect(current.length === 1 && current[0].number === String(line.number) && current[0].text === line.text,
+        `${at}: the lines marked are ${JSON.stringify(current)}, not line ${line.number}, ${JSON.stringify(line.text)}`);
+    const said = `Line ${line.number} of src/crossing.cpp makes this step: ${line.text.trim()}`;
+    expect(code.said === said, `${at}: #watch-code-line says ${JSON.stringify(code.said)}, not ${JSON.stringify(said)}`);
+    return line;
+}
+
+// ---- Predicting each load ----------------------------------------------------------------
+
+// The answers, by their buttons and keys 1 to 6, and what each is called.
+const GUESSES = [["go", "Board and go on"], ["absent", "Not on the bank"], ["repeat", "A repeat"], ["unsafe", "Unsafe"],
+    ["cut", "Cut by the limit"], ["goal", "A goal"]];
+
+// What the search does with the load of step i, from the dump: refused, and
+// why, a repeat of the branch and a state seen before both repeats; or
+// followed to a call that is cut, that has everyone across, or that goes on.
+function answerOf(dump, i) {
+    const item = dump.items[dump.steps[i].item];
+    if (item.kind === "refused") {
+        return item.reason === "seen" ? "repeat" : item.reason;
+    }
+    if (!item.outcome) {
+        return "go";
+    }
+    return item.outcome.kind === "cut" ? "cut" : "goal";
+}
+
+function guessWords(guess) {
+    return GUESSES.find(([name]) => name === guess)[1].toLowerCase();
+}
+
+function readPredict(page) {
+    return page.evaluate(() => {
+        const byId = (id) => document.getElementById(id);
+        return {
+            shown: byId("watch-predict-box").checkVisibility(),
+            guesses: [...byId("watch-predict-box").querySelectorAll("[data-guess]")].map((b) =>
+                ({ guess: b.dataset.guess, text: b.textContent.trim(), disabled: b.getAttribute("aria-disabled") === "true" })),
+            next: byId("watch-next").getAttribute("aria-disabled") === "true",
+            play: byId("watch-play").getAttribute("aria-disabled") === "true",
+            question: byId("watch-question").textContent.trim(),
+            judged: byId("watch-judged").textContent.trim(),
+            tally: byId("watch-tally").textContent.trim(),
+            live: byId("watch-live").textContent.trim(),
+            position: byId("watch-position").textContent.trim(),
+        };
+    });
+}
+
+// A whole prediction game at the limit of `dump`: every load answered by
+// `answer` (a button or a key, given the guess), each the right one when
+// `win`, else a wrong one; every other step by `next`. Each answer is judged
+// by the tests' own reading of the dump, and the tally counted alike.
+async function playPredictions(page, dump, win, answer, next) {
+    await page.locator("#watch-predict").check();
+    await focusInWatch(page);
+    let right = 0;
+    let asked = 0;
+    const last = dump.steps.length - 1;
+    for (let k = 0; k < last; ++k) {
+        const shown = await readPredict(page);
+        const at = `limit ${dump.limit}, predicting at step ${k + 1}`;
+        const loadNext = dump.steps[k + 1].event === "load";
+        expect(shown.shown && same(shown.guesses.map(({ guess, text }) => [guess, text]), GUESSES.map(([g, words], n) => [g, `${n + 1} ${words}`])),
+            `${at}: the answers offered are ${JSON.stringify(shown.guesses)}`);
+        expect(shown.play, `${at}: Play is not disabled while predicting`);
+        expect(shown.next === loadNext && shown.guesses.every((g) => g.disabled === !loadNext),
+            `${at}: with ${loadNext ? "a load" : "no load"} next, Next step is ${shown.next ? "" : "not "}disabled and the answers ` +
+            `${JSON.stringify(shown.guesses.map((g) => g.disabled))}`);
+        const tally = `Your predictions in this search: ${right} right out of ${asked}.`;
+        expect(shown.tally === tally, `${at}: the tally is ${JSON.stringify(shown.tally)}, not ${JSON.stringify(tally)}`);
+        if (!loadNext) {
+            await next();
+            await checkStep(page, dump, k + 1, true, "stepped on while predicting");
+            continue;
+        }
+        // The question names the load and the state it is tried from.
+        const load = dump.items[dump.steps[k + 1].item].load;
+        const from = depthOf(dump.items[dump.steps[k].branch[dump.steps[k].branch.length - 1]]);
+        const where = from === 0 ? "from the start" : `after crossing ${from}`;
+        expect(shown.question.includes(counts(load)) && shown.question.endsWith(` ${where}?`),
+            `${at}: the question ${JSON.stringify(shown.question)} does not name ${counts(load)} tried ${where}`);
+        if (asked === 0) {
+            // The load must be predicted before the search shows it.
+            await next();
+            await page.keyboard.press("p");
+            const held = await readPredict(page);
+            expect(held.position === shown.position && held.live === shown.live,
+                `${at}: stepping on before predicting moved the view to ${held.position}, saying ${JSON.stringify(held.live)}`);
+        }
+        const answerIs = answerOf(dump, k + 1);
+        const guess = win ? answerIs : GUESSES.map(([g]) => g).find((g) => g !== answerIs);
+        await answer(guess);
+        asked += 1;
+        right += guess === answerIs ? 1 : 0;
+        const judged = await readPredict(page);
+        const sentence = sentenceOf(dump, dump.steps[k + 1]);
+        const opening = guess === answerIs ? `Right: ${guessWords(guess)}. ${sentence}`
+            : `Not this time: you said ${guessWords(guess)}, but it is ${guessWords(answerIs)}. ${sentence}`;
+        // A load followed to a call that stops at once is judged by that stop too.
+        const stop = ["cut", "goal"].includes(answerIs) ? sentenceOf(dump, dump.steps[k + 3]) : "";
+        expect(judged.judged.startsWith(opening) && judged.judged.includes(stop) && judged.live === judged.judged,
+            `${at}: answering ${guess} is judged ${JSON.stringify(judged.judged)} (said ${JSON.stringify(judged.live)}), not ` +
+            `${JSON.stringify(opening)}${stop ? ` and ${JSON.stringify(stop)}` : ""}`);
+        await checkStep(page, dump, k + 1, false, `after the answer ${guess}`);
+    }
+    const end = await readPredict(page);
+    const tally = `This search is over. Your predictions in this search: ${right} right out of ${asked}.`;
+    expect(end.tally === tally, `at the end the tally is ${JSON.stringify(end.tally)}, not ${JSON.stringify(tally)}`);
+    const loads = dump.steps.filter((step) => step.event === "load").length;
+    expect(asked === loads && right === (win ? loads : 0), `${asked} loads were asked of ${loads}, ${right} right`);
+}
+
+// ---- Folding, and the search counted but not drawn -------------------------------------
+
+// With the absent loads folded the tree shows every item made so far but
+// the absent ones, though the current item is shown whatever it is.
+async function checkFolded(page, dump, i, where) {
+    const step = dump.steps[i];
+    const at = `limit ${dump.limit}, step ${i + 1}, ${where}`;
+    const wanted = dump.items.slice(0, step.made)
+        .filter((item) => !(item.kind === "refused" && item.reason === "absent") || step.event === "load" && item.index === step.item)
+        .map((item) => expectedFields(dump, item.index, i));
+    const labels = await page.evaluate(() => [...document.querySelectorAll("#watch-tree [role=treeitem]")]
+        .filter((li) => li.checkVisibility()).map((li) => li.firstElementChild.textContent));
+    const read = labels.map((label) => {
+        const parsed = parseLabel(label);
+        return parsed ? parsed.fields + parseOutcome(parsed.tail) : label;
+    });
+    expect(same(read, wanted), `${at}: folded, the tree shows ${read.length} items, not the ${wanted.length} ` +
+        `made so far but the absent loads: ${JSON.stringify(read.filter((r, k) => r !== wanted[k]).slice(0, 3))}`);
+}
+
+// The search with no repeat check at a limit beyond those drawn: counted
+// from the tests' own dump, and only said.
+async function checkCounted(page, limit) {
+    const dump = dumpOf(limit, "off");
+    const drawn = dumpOf(OFF_DRAWN, "off");
+    await page.locator("#watch-check").selectOption("off");
+    await page.locator("#watch-limit").selectOption(String(limit));
+    const counted = page.locator("#watch-counted");
+    expect(await counted.isVisible(), `with no check at limit ${limit} #watch-counted is not shown`);
+    const said = (await counted.innerText()).trim();
+    const calls = (d) => `${thousands(tallyOf(d).total)} calls in ${thousands(d.steps.length)} steps`;
+    expect(said.startsWith(`With no repeat check the search at limit ${limit} makes ${calls(dump)}`) &&
+        said.includes(`drawn up to limit ${OFF_DRAWN}, where the search makes ${calls(drawn)}`),
+    `with no check at limit ${limit} #watch-counted says ${JSON.stringify(said)}, not ${calls(dump)}, ${calls(drawn)} at ${OFF_DRAWN}`);
+    const cost = (await page.locator("#watch-cost").innerText()).trim();
+    expect(cost === costWords(tallyOf(dump)), `with no check at limit ${limit} the cost is ${JSON.stringify(cost)}, not ` +
+        `${JSON.stringify(costWords(tallyOf(dump)))}`);
+    for (const id of ["#watch-stage", "#watch-inside", "#watch-tree", "#watch-position", "#watch-stack", "#watch-code",
+        ...Object.values(BUTTONS).map(([selector]) => selector)]) {
+        expect(!(await page.locator(id).isVisible()), `with no check at limit ${limit} ${id} is shown`);
+    }
+    // With nothing drawn there is nothing to step: the keys change nothing,
+    // shown or not, nor say anything.
+    const texts = () => page.evaluate(() => ["watch-counted", "watch-cost", "watch-position", "watch-said", "watch-live",
+        "watch-stack", "watch-code-line", "watch-play"].map((id) => document.getElementById(id).textContent));
+    const before = await texts();
+    await focusInWatch(page);
+    for (const key of ["ArrowRight", "End", "ArrowLeft", "Home", "n", "p", "PageDown", "1"]) {
+        await page.keyboard.press(key);
+    }
+    const after = await texts();
+    expect(same(after, before) && await counted.isVisible(),
+        `with no check at limit ${limit} the step keys changed ${JSON.stringify(after.filter((text, i) => text !== before[i]))}`);
+}
+
+// A copy of the site whose code.js is made, by the site's own maker, from
+// `lines` in place of src/crossing.cpp.
+function siteWithCode(lines) {
+    const copy = siteCopy(site, "river-crossing-code-");
+    const source = path.join(copy.folder, "crossing.cpp");
+    fs.writeFileSync(source, lines.join("\n"));
+    childProcess.execFileSync(process.execPath, [MAKE_CODE, source, path.join(copy.folder, "code.js")]);
+    fs.rmSync(source);
+    return copy;
 }
 
 // ---- The checks ------------------------------------------------------------------------
@@ -1026,9 +1659,9 @@ const checks = {
         ["every limit's whole tree, its cost, the table across the limits and the what-if rows",
             () => withVisit(browser, watchUrl, {}, async (page) => {
                 await openWatch(page);
-                for (const limit of LIMITS) {
+                for (const limit of ALL_LIMITS) {
                     const dump = dumpOf(limit);
-                    expect(dump.items.length === 131, `the dump of limit ${limit} has ${dump.items.length} items`);
+                    expect(!LIMITS.includes(limit) || dump.items.length === 131, `the dump of limit ${limit} has ${dump.items.length} items`);
                     await chooseLimit(page, limit);
                     await button(page, "last").click();
                     const view = await readView(page);
@@ -1039,6 +1672,55 @@ const checks = {
                     expect(cost === wanted, `limit ${limit}: the cost is ${JSON.stringify(cost)}, not ${JSON.stringify(wanted)}`);
                 }
                 await checkCounts(page);
+            })],
+        ["with one list shared by every branch at every limit, and with no check up to limit 5, the whole tree and its cost",
+            () => withVisit(browser, watchUrl, {}, async (page) => {
+                await openWatch(page);
+                for (const [check, limits] of [["shared", ALL_LIMITS], ["off", ALL_LIMITS.filter((L) => L <= OFF_DRAWN)]]) {
+                    await page.locator("#watch-check").selectOption(check);
+                    for (const limit of limits) {
+                        const dump = dumpOf(limit, check);
+                        await chooseLimit(page, limit);
+                        await button(page, "last").click();
+                        checkTree(dump, await readView(page), dump.steps.length - 1, `limit ${limit} with the check ${check}, at the end`);
+                        const cost = (await page.locator("#watch-cost").innerText()).trim();
+                        const wanted = costWords(tallyOf(dump));
+                        expect(cost === wanted, `limit ${limit}, check ${check}: the cost is ${JSON.stringify(cost)}, not ${JSON.stringify(wanted)}`);
+                    }
+                }
+            })],
+        ["with no check beyond limit 5 the search is counted, not drawn, and drawn again when the limit is",
+            () => withVisit(browser, watchUrl, {}, async (page) => {
+                await openWatch(page);
+                for (const limit of [9, 6]) {
+                    await checkCounted(page, limit);
+                }
+                await page.locator("#watch-limit").selectOption(String(OFF_DRAWN));
+                expect(await page.locator("#watch-stage").isVisible() && await page.locator("#watch-inside").isVisible() &&
+                    await page.locator("#watch-position").isVisible() && !(await page.locator("#watch-counted").isVisible()),
+                `with no check at limit ${OFF_DRAWN} the search is not drawn`);
+                await checkStep(page, dumpOf(OFF_DRAWN, "off"), 0, false, `no check, limit ${OFF_DRAWN}`);
+            })],
+        ["folding the loads not on the bank, at every step of limit 11: they are hidden but the current one, and the cost is the same",
+            () => withVisit(browser, watchUrl, {}, async (page) => {
+                await openWatch(page);
+                const dump = dumpOf(11);
+                await chooseLimit(page, 11);
+                const unfolded = (await page.locator("#watch-cost").innerText()).trim();
+                await page.locator("#watch-fold").check();
+                const cost = (await page.locator("#watch-cost").innerText()).trim();
+                expect(cost === unfolded && cost === costWords(tallyOf(dump)), `folded, the cost is ${JSON.stringify(cost)}, not ${JSON.stringify(unfolded)}`);
+                await checkFolded(page, dump, 0, "folded at the start");
+                await focusInWatch(page);
+                let absentShown = 0;
+                for (let i = 1; i < dump.steps.length; ++i) {
+                    await page.keyboard.press("ArrowRight");
+                    await checkFolded(page, dump, i, "folded, stepping on");
+                    absentShown += dump.steps[i].event === "load" && dump.items[dump.steps[i].item].reason === "absent" ? 1 : 0;
+                }
+                expect(absentShown > 0, "limit 11 has no absent load to show while folded");
+                await page.locator("#watch-fold").uncheck();
+                await checkStep(page, dump, dump.steps.length - 1, false, "unfolded at the end");
             })],
     ],
     space: (browser) => [
@@ -1103,7 +1785,8 @@ const checks = {
                 expect(wide.length === 0, `wider than the window: ${wide.slice(0, 8).join(", ")}`);
                 const width = await page.evaluate(() => document.documentElement.scrollWidth);
                 expect(width <= 640, `the page is ${width} px wide`);
-                for (const id of [...Object.values(BUTTONS).map(([selector]) => selector), "#watch-limit", "#watch-pace"]) {
+                for (const id of [...Object.values(BUTTONS).map(([selector]) => selector), "#watch-limit", "#watch-pace", "#watch-check",
+                    "#watch-deepen", "#watch-predict", "#watch-fold", "#watch-code"]) {
                     const control = page.locator(id);
                     await control.scrollIntoViewIfNeeded();
                     expect(within(await control.boundingBox(), 640, 450), `${id} cannot be brought fully into sight`);
@@ -1119,7 +1802,7 @@ const checks = {
                 await checkPrinted(page, dumpOf(13));
             })],
     ],
-    axe: (browser) => [[1280, 900], [360, 800]].map(([width, height]) => [
+    axe: (browser) => [[1280, 900], [360, 800]].flatMap(([width, height]) => [[
         `axe-core at ${width} px at the start, the middle and the end of limit 11`,
         () => withVisit(browser, watchUrl, { viewport: { width, height } }, async (page) => {
             await openWatch(page);
@@ -1135,7 +1818,55 @@ const checks = {
             await expectNoViolations(page, `${width} px, step ${middle + 1}`);
             await button(page, "last").click();
             await expectNoViolations(page, `${width} px, the end`);
-        })]),
+        })], [
+        `axe-core at ${width} px deepening, predicting, folded and with the shared list`,
+        () => withVisit(browser, watchUrl, { viewport: { width, height } }, async (page) => {
+            await openWatch(page);
+            const passes = deepeningPasses();
+            await page.locator("#watch-deepen").check();
+            await focusInWatch(page);
+            await page.keyboard.press("PageDown");
+            await page.keyboard.press("PageDown");
+            for (let i = 0; i < 5; ++i) {
+                await page.keyboard.press("ArrowRight");
+            }
+            await checkPassStep(page, passes, 2, 5, "step", true, "deepening for axe-core");
+            await expectNoViolations(page, `${width} px, deepening, pass 3`);
+            await page.locator("#watch-deepen").uncheck();
+            const dump = dumpOf(11);
+            await chooseLimit(page, 11);
+            await page.locator("#watch-predict").check();
+            await page.locator(`#watch-predict-box [data-guess=${answerOf(dump, 1)}]`).click();
+            await checkStep(page, dump, 1, false, "predicted for axe-core");
+            expect(/^Right: /.test((await readPredict(page)).judged), "the first answer, right, is not judged right");
+            await expectNoViolations(page, `${width} px, predicting, an answer judged`);
+            await page.locator("#watch-predict").uncheck();
+            await page.locator("#watch-fold").check();
+            const absent = dump.steps.findIndex((step) => step.event === "load" && dump.items[step.item].reason === "absent");
+            await focusInWatch(page);
+            for (let i = 1; i < absent; ++i) {
+                await page.keyboard.press("ArrowRight");
+            }
+            await checkFolded(page, dump, absent, "folded for axe-core");
+            await expectNoViolations(page, `${width} px, folded, at a load not on the bank`);
+            await page.locator("#watch-fold").uncheck();
+            const shared = dumpOf(11, "shared");
+            await page.locator("#watch-check").selectOption("shared");
+            await chooseLimit(page, 11);
+            const seen = shared.steps.findIndex((step) => step.event === "load" && shared.items[step.item].reason === "seen");
+            await focusInWatch(page);
+            for (let i = 0; i < seen; ++i) {
+                await page.keyboard.press("ArrowRight");
+            }
+            await checkStep(page, shared, seen, true, "the shared list for axe-core");
+            await expectNoViolations(page, `${width} px, the shared list, a state seen before`);
+        })], [
+        `axe-core at ${width} px with no check at limit 9, counted and not drawn`,
+        () => withVisit(browser, watchUrl, { viewport: { width, height } }, async (page) => {
+            await openWatch(page);
+            await checkCounted(page, 9);
+            await expectNoViolations(page, `${width} px, no check at limit 9`);
+        })]]),
     motion: (browser) => [
         ["with reduced motion nothing in the view moves after a step, and scrolling is not smooth",
             () => withVisit(browser, watchUrl, { reducedMotion: "reduce" }, async (page) => {
@@ -1177,9 +1908,13 @@ const checks = {
     "stand-in": (browser) => [
         ["a module whose first load is refused for other numbers: the view shows the module's numbers",
             async () => {
+                // Only the search at limit 10 is spoilt: its first load, after the
+                // line that begins it.
                 const real = await realTrace();
-                const spoilt = real.replace("load 0 2 0 unsafe left 1 3\n", "load 0 2 0 unsafe left 1 2\n");
-                expect(spoilt !== real, "the real trace does not start with the load it is expected to");
+                const begins = real.indexOf("search 10 branch\ncall 0 3 3 0 0\nload 0 2 0 unsafe left 1 3\n");
+                const spoilt = begins < 0 ? real : real.slice(0, begins) +
+                    real.slice(begins).replace("load 0 2 0 unsafe left 1 3\n", "load 0 2 0 unsafe left 1 2\n");
+                expect(spoilt !== real, "the real search at limit 10 does not start with the load it is expected to");
                 const first = async (page, limit) => {
                     await chooseLimit(page, limit);
                     await button(page, "next").click();
@@ -1203,6 +1938,163 @@ const checks = {
                     expect(next.items[1].label === "✗ 2M 0C: unsafe, left bank 1M 3C", `at limit 11 the first load is ${JSON.stringify(next.items[1].label)}`);
                 });
             }],
+    ],
+    deepen: (browser) => [
+        ["Deepen from 0 by Next step: every pass's line, calls and total, each step past a pass's end, To the start and Previous back",
+            () => withVisit(browser, watchUrl, {}, async (page) => {
+                await openWatch(page);
+                const passes = deepeningPasses();
+                expect(passes.length === 12 && passes[11].limit === 11, `the tests' deepening has ${passes.length} passes`);
+                await deepenThrough(page, passes, () => press(page, "next"), "Next step");
+                await deepenBack(page, passes, () => press(page, "first"), () => press(page, "previous"), "Previous step");
+                // Off again, the limit and the check are the pupil's to choose.
+                await page.locator("#watch-deepen").uncheck();
+                expect(!(await page.locator("#watch-pass").isVisible()) && await page.locator("#watch-limit").isEnabled() &&
+                    await page.locator("#watch-check").isEnabled() && !(await page.locator("#watch-next-pass").isVisible()),
+                "after deepening the pass line or Next pass is shown, or the limit or check is disabled");
+                await chooseLimit(page, 13);
+                await checkStep(page, dumpOf(13), 0, false, "limit 13 chosen after deepening");
+            })],
+        ["Deepen from 0 by the arrow keys, Home, Next pass, PageDown and PageUp",
+            () => withVisit(browser, watchUrl, {}, async (page) => {
+                await openWatch(page);
+                const passes = deepeningPasses();
+                await focusInWatch(page);
+                await deepenThrough(page, passes, () => page.keyboard.press("ArrowRight"), "the right arrow");
+                await deepenBack(page, passes, () => page.keyboard.press("Home"), () => page.keyboard.press("ArrowLeft"), "the left arrow");
+                await checkPassSkips(page, passes);
+            })],
+    ],
+    stack: (browser) => [3, 11].map((limit) => [`the call stack at every step of limit ${limit}, pushed and popped`,
+        () => withVisit(browser, watchUrl, {}, async (page) => {
+            await openWatch(page);
+            const dump = dumpOf(limit);
+            await chooseLimit(page, limit);
+            await checkStack(page, dump, 0, "at the start");
+            await focusInWatch(page);
+            for (let i = 1; i < dump.steps.length; ++i) {
+                await page.keyboard.press("ArrowRight");
+                await checkStack(page, dump, i, "stepping on");
+            }
+            // Back up the steps, the stack is as it was.
+            for (let i = dump.steps.length - 2; i >= dump.steps.length - 12; --i) {
+                await page.keyboard.press("ArrowLeft");
+                await checkStack(page, dump, i, "stepping back");
+            }
+        })]),
+    code: (browser) => [
+        ["the code shown is the search's functions, and each step of limit 3 marks the line of src/crossing.cpp that makes it",
+            () => withVisit(browser, watchUrl, {}, async (page) => {
+                await openWatch(page);
+                const lines = fs.readFileSync(SOURCE, "utf8").split("\n");
+                const dump = dumpOf(3);
+                await chooseLimit(page, 3);
+                const marked = new Set();
+                await checkCode(page, lines, dump, 0, "at the start");
+                await focusInWatch(page);
+                for (let i = 1; i < dump.steps.length; ++i) {
+                    await page.keyboard.press("ArrowRight");
+                    marked.add((await checkCode(page, lines, dump, i, "stepping on")).number);
+                }
+                // Limit 3 has calls, loads of both kinds, cuts and returns.
+                expect(marked.size === 5, `the steps of limit 3 mark ${marked.size} lines, not 5`);
+                await chooseLimit(page, 11);
+                await button(page, "goal").click();
+                await checkCode(page, lines, dumpOf(11), goalSteps(dumpOf(11))[0], "at the first goal of limit 11");
+            })],
+        ["in a site made from a changed src/crossing.cpp, a line added and the cut's line changed, the page shows the changed line at its new number",
+            async () => {
+                const lines = fs.readFileSync(SOURCE, "utf8").split("\n");
+                const changed = [...lines];
+                const step = changed.findIndex((line) => line.startsWith("void Crossing::step("));
+                changed.splice(step + 1, 0, "    // A line the tests add, so that each line after it moves down one.");
+                const cut = changed.findIndex((line) => line.includes("Search_event::cut("));
+                changed[cut] = changed[cut].replace("Search_event::cut(", "Search_event::cut(/* as the tests changed it */ ");
+                expect(step >= 0 && changed[cut] !== lines[cut - 1], "the C++ has no step function with a cut line to change");
+                const copy = siteWithCode(changed);
+                try {
+                    await withVisit(browser, `${copy.url}#watch`, {}, async (page) => {
+                        await openWatch(page);
+                        const dump = dumpOf(3);
+                        await chooseLimit(page, 3);
+                        await focusInWatch(page);
+                        const firstCut = dump.steps.findIndex((each) => each.event === "cut");
+                        for (let i = 1; i <= firstCut; ++i) {
+                            await page.keyboard.press("ArrowRight");
+                        }
+                        const line = await checkCode(page, changed, dump, firstCut, "in the changed site, at the first cut");
+                        expect(line.number === cut + 1 && line.number - 1 === lines.findIndex((each) => each.includes("Search_event::cut(")) + 1 &&
+                            line.text.includes("as the tests changed it"), `in the changed site the cut is line ${line.number}`);
+                        // A line before the one added keeps its number.
+                        await page.keyboard.press("Home");
+                        await checkCode(page, changed, dump, 0, "in the changed site, at the start");
+                    });
+                } finally {
+                    copy.remove();
+                }
+            }],
+    ],
+    predict: (browser) => [
+        ["a prediction game of limit 11 won by the answer buttons and Next step, every answer right",
+            () => withVisit(browser, watchUrl, {}, async (page) => {
+                await openWatch(page);
+                const dump = dumpOf(11);
+                await chooseLimit(page, 11);
+                await focusInWatch(page);
+                await playPredictions(page, dump, true, (guess) => page.locator(`#watch-predict-box [data-guess=${guess}]`).click(),
+                    () => press(page, "next"));
+            })],
+        ["a prediction game of limit 11 lost by the keys 1 to 6 and the right arrow, every answer wrong",
+            () => withVisit(browser, watchUrl, {}, async (page) => {
+                await openWatch(page);
+                const dump = dumpOf(11);
+                await chooseLimit(page, 11);
+                await focusInWatch(page);
+                await playPredictions(page, dump, false, async (guess) => {
+                    await focusInWatch(page);
+                    await page.keyboard.press(String(GUESSES.findIndex(([name]) => name === guess) + 1));
+                }, () => page.keyboard.press("ArrowRight"));
+                // A new search is a new game, the last answer's judgement gone.
+                await chooseLimit(page, 10);
+                const fresh = await readPredict(page);
+                expect(fresh.tally === "Your predictions in this search: 0 right out of 0." && fresh.judged === "",
+                    `at limit 10 the tally is ${JSON.stringify(fresh.tally)}, the judgement ${JSON.stringify(fresh.judged)}`);
+            })],
+        ["a prediction game of limit 3, whose loads lead to calls the limit cuts, won by the keys",
+            () => withVisit(browser, watchUrl, {}, async (page) => {
+                await openWatch(page);
+                const dump = dumpOf(3);
+                const answers = dump.steps.map((step, i) => (step.event === "load" ? answerOf(dump, i) : null));
+                expect(answers.includes("cut") && answers.includes("go"), `the answers at limit 3 are ${[...new Set(answers)]}`);
+                await chooseLimit(page, 3);
+                await playPredictions(page, dump, true, async (guess) => {
+                    await focusInWatch(page);
+                    await page.keyboard.press(String(GUESSES.findIndex(([name]) => name === guess) + 1));
+                }, () => page.keyboard.press("ArrowRight"));
+            })],
+    ],
+    shared: (browser) => [
+        ["with one list shared by every branch, every step of limit 11, each state seen before naming the branch that reached it first",
+            () => withVisit(browser, watchUrl, {}, async (page) => {
+                await openWatch(page);
+                const dump = dumpOf(11, "shared");
+                const seen = dump.items.filter((item) => item.reason === "seen");
+                expect(seen.length > 0 && seen.every((item) => item.first !== null) && seen.some((item) => item.first > 0),
+                    `the shared dump's refusals as seen are ${JSON.stringify(seen.map((item) => [item.line, item.first]))}`);
+                await page.locator("#watch-check").selectOption("shared");
+                await chooseLimit(page, 11);
+                const cost = (await page.locator("#watch-cost").innerText()).trim();
+                expect(cost === costWords(tallyOf(dump)), `with the shared list the cost is ${JSON.stringify(cost)}, not ${JSON.stringify(costWords(tallyOf(dump)))}`);
+                await checkStep(page, dump, 0, false, "at the start");
+                await focusInWatch(page);
+                for (let i = 1; i < dump.steps.length; ++i) {
+                    await page.keyboard.press("ArrowRight");
+                    await checkStep(page, dump, i, true, "stepped on");
+                }
+                // Back to the program's check, its own search.
+                await page.locator("#watch-check").selectOption("branch");
+                await checkStep(page, dumpOf(11), 0, false, "the program's check chosen again");
+            })],
     ],
     malformed: (browser) => {
         const cases = [
