@@ -433,10 +433,17 @@ const river_search = (() => {
     });
     const one_list = shared.find((cost) => cost.limit === printing.limit);
     if (one_list !== undefined && one_list.printed_count < printing.printed_count) {
+      // The first limit to print prints the program's first diagrams.
+      const named = (loads_list) => loads_list.map((loads) =>
+        `(${pad2(1 + shortest.findIndex((solution) => same_loads(solution, loads)))})`);
+      const kept = named(one_list.printed_loads);
+      const lost = named(shortest.filter((solution) => !one_list.printed_loads.some((loads) => same_loads(loads, solution))));
+      const keeps = kept.length === 0 ? "none"
+        : `${kept.length === 1 ? "only diagram" : "only diagrams"} ${and_list(kept)}`;
       notes.push(`With one list of visited states shared by every branch, limit ${printing.limit} makes ` +
-        `${one_list.calls} calls and prints ${one_list.printed_count} where the program prints ` +
-        `${printing.printed_count}: the solutions pass through states in common, and the list lets only the first ` +
-        "branch to reach a state go on from it, so the others are turned down as seen before.");
+        `${one_list.calls} calls and prints ${keeps} of the program's ${printing.printed_count}, losing ${and_list(lost)}: ` +
+        "the solutions pass through states in common, and the list lets only the first branch to reach a state go on " +
+        "from it, so the others are turned down as seen before.");
     }
     return notes;
   };

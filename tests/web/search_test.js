@@ -702,12 +702,17 @@ describe("the tables explain themselves", () => {
     test("the what-if rows: what the 56 of 13 crossings are, and why one shared list prints one", () => {
         const costs = (check) => traceReader.read_tally(texts.tallies[check]).map(riverSearch.costs_from_tally);
         const [branch, off, shared] = [costs("branch"), costs("off"), costs("shared")];
+        // Which of the program's four the shared list keeps, by the tests'
+        // own comparison of their loads.
+        const kept = [...branch[1].printed_loads].map((loads, i) => (JSON.stringify(loads) === JSON.stringify(shared[1].printed_loads[0]) ? i + 1 : 0))
+            .filter((n) => n > 0);
+        assert.deepEqual(kept, [1]);
         assert.deepEqual(plain(riverSearch.what_if_notes(branch, off, shared)), [
             "With no repeat check, limit 13 prints 56 diagrams where the program prints none: each is one of the 4 solutions " +
             "of 11 crossings with one load rowed there and straight back, a repeat that the program's check turns down.",
-            "With one list of visited states shared by every branch, limit 11 makes 15 calls and prints 1 where the program " +
-            "prints 4: the solutions pass through states in common, and the list lets only the first branch to reach a state " +
-            "go on from it, so the others are turned down as seen before.",
+            "With one list of visited states shared by every branch, limit 11 makes 15 calls and prints only diagram (01) of " +
+            "the program's 4, losing (02), (03) and (04): the solutions pass through states in common, and the list lets " +
+            "only the first branch to reach a state go on from it, so the others are turned down as seen before.",
         ]);
         // The tests' own look at the 56: each loses a load and its return to
         // become one of the four.
@@ -784,6 +789,11 @@ describe("the tables' notes, from figures made up to show each rule", () => {
         const notes = (b, o, s) => plain(riverSearch.what_if_notes(b, o, s)).map((note) => note.split(",")[0]);
         const OFF = "With no repeat check";
         const SHARED = "With one list of visited states shared by every branch";
+        const other = [b, a, b];
+        const two = [figures(3, 9, 0, [], [shortest, other]), figures(4, 9, 0), figures(5, 9, 0, [3])];
+        const whole = (b, s) => plain(riverSearch.what_if_notes(b, off([]), s)).pop();
+        assert.ok(whole(two, shared([other])).includes("prints only diagram (02) of the program's 2, losing (01): "), "the second kept");
+        assert.ok(whole(two, shared([])).includes("prints none of the program's 2, losing (01) and (02): "), "none kept");
         const cases = [
             ["a detour at two past the shortest, and one list printing none", branch, off([detour]), shared([]), [OFF, SHARED]],
             ["one list printing as many", branch, off([detour]), shared([shortest]), [OFF]],
