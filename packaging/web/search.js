@@ -395,8 +395,9 @@ const river_search = (() => {
     while (from > 0 && alike(costs_list[from - 1], costs_list[from])) {
       from -= 1;
     }
+    // A run of alike limits cuts none, by what makes them alike.
     const same = costs_list[from];
-    if (from < costs_list.length - 1 && same.cuts === 0) {
+    if (from < costs_list.length - 1) {
       const deepest = same.calls_per_depth.length - 1;
       notes.push(`Every limit from ${same.limit} makes the same ${same.calls} calls and cuts none: by crossing ` +
         `${deepest} every branch has ended, at the goal, at a state from which every load is refused, or refused ` +
@@ -405,7 +406,8 @@ const river_search = (() => {
     return notes;
   };
 
-  const same_loads = (a, b) => a.length === b.length && a.every((load, i) => load.m === b[i].m && load.c === b[i].c);
+  // Whether two goals of the same length were reached by the same loads.
+  const same_loads = (a, b) => a.every((load, i) => load.m === b[i].m && load.c === b[i].c);
 
   // Whether `loads` are one of `shortest` with one load rowed there and
   // straight back somewhere along it.
@@ -423,8 +425,7 @@ const river_search = (() => {
     }
     const shortest = printing.printed_loads;
     off.forEach((cost, i) => {
-      const extra = cost.printed_count - branch[i].printed_count;
-      if (cost.limit === printing.limit + 2 && extra > 0 && branch[i].printed_count === 0 &&
+      if (cost.limit === printing.limit + 2 && cost.printed_count > 0 && branch[i].printed_count === 0 &&
           cost.printed_loads.every((loads) => one_detour(loads, shortest))) {
         notes.push(`With no repeat check, limit ${cost.limit} prints ${cost.printed_count} diagrams where the program ` +
           `prints none: each is one of the ${shortest.length} solutions of ${printing.limit} crossings with one load ` +

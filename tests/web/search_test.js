@@ -766,6 +766,7 @@ describe("the tables' notes, from figures made up to show each rule", () => {
             ["the last two differ in calls", [figures(0, 4, 0, [1]), figures(1, 6, 0, [1])], 1],
             ["the last two alike but cut", [figures(0, 4, 2, [1]), figures(1, 4, 2, [1])], 1],
             ["the first of the run cut", [figures(0, 4, 1, [1]), figures(1, 4, 0, [1])], 1],
+            ["the last of the run cut", [figures(0, 4, 0, [1]), figures(1, 4, 2, [1])], 1],
             ["a single limit", [figures(0, 4, 0, [1])], 1],
             ["all alike and arrived at odd depths", [figures(0, 4, 0, [1]), figures(1, 4, 0, [1]), figures(2, 4, 0, [1])], 2],
         ];
@@ -794,6 +795,9 @@ describe("the tables' notes, from figures made up to show each rule", () => {
         const whole = (b, s) => plain(riverSearch.what_if_notes(b, off([]), s)).pop();
         assert.ok(whole(two, shared([other])).includes("prints only diagram (02) of the program's 2, losing (01): "), "the second kept");
         assert.ok(whole(two, shared([])).includes("prints none of the program's 2, losing (01) and (02): "), "none kept");
+        const three = [figures(3, 9, 0, [], [shortest, other, [b, b, b]]), figures(4, 9, 0), figures(5, 9, 0, [3])];
+        assert.ok(whole(three, shared([shortest, [b, b, b]])).includes("prints only diagrams (01) and (03) of the program's 3, losing (02): "),
+            "two kept");
         const cases = [
             ["a detour at two past the shortest, and one list printing none", branch, off([detour]), shared([]), [OFF, SHARED]],
             ["one list printing as many", branch, off([detour]), shared([shortest]), [OFF]],
@@ -803,6 +807,9 @@ describe("the tables' notes, from figures made up to show each rule", () => {
             ["one of two a detour", branch, off([detour, [b, a, b, a, b]]), shared([shortest]), []],
             ["the program printing there too", [branch[0], branch[1], { ...branch[2], printed_count: 1 }], off([detour]), shared([shortest]), []],
             ["nothing printed by the program", [figures(3, 9, 0), figures(4, 9, 0), figures(5, 9, 0)], off([detour]), shared([]), []],
+            ["the program printing there too, fewer", [branch[0], branch[1], { ...branch[2], printed_count: 1 }], off([detour, detour]),
+                shared([shortest]), []],
+            ["no shared search at the limit that prints", branch, off([detour]), [figures(4, 5, 0), figures(5, 5, 0, [3])], [OFF]],
         ];
         for (const [name, b, o, s, expected] of cases) {
             assert.deepEqual(notes(b, o, s), expected, name);
