@@ -4,10 +4,10 @@
 
 Crossing::Crossing(int m, int c, int crossings, int boat)
     : left_bank(m, c), right_bank(0, 0), start(m, c), limit(crossings) {
-    // The order fixes the order in which solutions are found and numbered.
-    // It is the order of the program's five loads, whatever the boat: the
-    // fullest first, and of one size, a load and its mirror image, from all
-    // of one kind to an even mix, missionaries first.
+    // The order fixes the order in which solutions are found and numbered,
+    // so any boat keeps the order of the program's five: the loads of each
+    // size from the fullest down, each size from all of one kind to an even
+    // mix, and of a load and its mirror image, more missionaries first.
     for (int people = boat; people >= 1; --people) {
         for (int fewer = 0; 2 * fewer <= people; ++fewer) {
             moves.emplace_back(people - fewer, fewer);
