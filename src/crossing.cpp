@@ -2,13 +2,20 @@
 
 #include <algorithm>
 
-Crossing::Crossing(int m, int c, int crossings)
+Crossing::Crossing(int m, int c, int crossings, int boat)
     : left_bank(m, c), right_bank(0, 0), start(m, c), limit(crossings) {
-    moves.emplace_back(2, 0);
-    moves.emplace_back(0, 2);
-    moves.emplace_back(1, 1);
-    moves.emplace_back(1, 0);
-    moves.emplace_back(0, 1);
+    // The order fixes the order in which solutions are found and numbered,
+    // so any boat keeps the order of the program's five: the loads of each
+    // size from the fullest down, each size from all of one kind to an even
+    // mix, and of a load and its mirror image, more missionaries first.
+    for (int people = boat; people >= 1; --people) {
+        for (int fewer = 0; 2 * fewer <= people; ++fewer) {
+            moves.emplace_back(people - fewer, fewer);
+            if (2 * fewer != people) {
+                moves.emplace_back(fewer, people - fewer);
+            }
+        }
+    }
 }
 
 void Crossing::set_limit(int crossings) { limit = crossings; }
@@ -16,6 +23,8 @@ void Crossing::set_limit(int crossings) { limit = crossings; }
 void Crossing::set_listener(const Search_listener* heard_by) { listener = heard_by; }
 
 void Crossing::set_repeat_check(Repeat_check check) { repeat_check = check; }
+
+void Crossing::set_printing(bool prints) { printing = prints; }
 
 const Member& Crossing::get_left_bank() const { return left_bank; }
 

@@ -21,8 +21,11 @@ enum class Repeat_check { on_branch, off, shared };
 // bank in exactly `limit` crossings is printed as a numbered diagram.
 class Crossing {
 public:
-    // Starts with m missionaries and c cannibals on the left bank.
-    Crossing(int m, int c, int crossings);
+    // Starts with m missionaries and c cannibals on the left bank, and a boat
+    // that holds `boat` people: two, as the program's puzzle has it, unless
+    // another number is given. The boat carries every load of one up to that
+    // many people, and no load at all when `boat` is below one.
+    Crossing(int m, int c, int crossings, int boat = 2);
 
     // The exact number of crossings a printed solution must have.
     void set_limit(int crossings);
@@ -39,11 +42,19 @@ public:
     // Repeat_check::on_branch, as a new object has, is the program's search.
     void set_repeat_check(Repeat_check check);
 
+    // Whether a goal at the limit is printed as a diagram; true, as a new
+    // object has, is the program's search. Without printing, the listener is
+    // still told of each goal, with the number of the latest diagram printed.
+    void set_printing(bool prints);
+
     // What the search has left behind, for callers that inspect it.
     const Member& get_left_bank() const;
     const Member& get_right_bank() const;
     const std::vector<Member>& get_path() const;
-    // The boat loads the search tries, in order: every load the boat carries.
+    // The boat loads the search tries, in order: every load the boat carries,
+    // the fullest first; of loads of one size, the most one-sided first, and
+    // of the two as one-sided, the one with more missionaries. For a boat of
+    // two these are (2, 0), (0, 2), (1, 1), (1, 0), (0, 1).
     const std::vector<Member>& get_moves() const;
 
 private:
@@ -74,9 +85,10 @@ private:
         }
     }
 
-    // Writes the branch in `path` to standard output. Kept private so that
-    // only goal states reached by the search, whose records all lie between
-    // zero and the totals, are ever drawn.
+    // Writes the branch in `path` to standard output, unless the search is
+    // not printing. Kept private so that only goal states reached by the
+    // search, whose records all lie between zero and the totals, are ever
+    // drawn.
     void print_solution() const;
 
     Member left_bank;
@@ -90,6 +102,7 @@ private:
     std::vector<Member> moves;
     const Search_listener* listener = nullptr;
     Repeat_check repeat_check = Repeat_check::on_branch;
+    bool printing = true;
     // With Repeat_check::shared, every state this search has gone on from; a
     // plain list, as the puzzle has only a few dozen.
     std::vector<std::tuple<int, int, int>> visited;

@@ -35,6 +35,9 @@ void print_frame(const char* s, int total_m, int total_c) {
 int diagrams_printed() { return solution_number - 1; }
 
 void Crossing::print_solution() const {
+    if (!printing) {
+        return;
+    }
     const int total_m = path[0].get_missionaries();
     const int total_c = path[0].get_cannibals();
     const int n = solution_number;

@@ -14,12 +14,13 @@ using Branch = std::vector<Counts>;
 // Enumerates the solutions from the rules as a puzzle solver would state
 // them, over explicit states rather than a path: a state is the left bank
 // plus the side the boat is on, each side keeps the set of left banks already
-// seen on the branch, and the loads are every boat of one or two people.
+// seen on the branch, and the loads are every boat of one to `capacity`
+// people, two unless another number is given.
 class Enumerator {
 public:
-    Enumerator(Counts start, int crossings) : totals(start), limit(crossings) {
-        for (int m = 0; m <= 2; ++m) {
-            for (int c = 0; c <= 2 - m; ++c) {
+    Enumerator(Counts start, int crossings, int capacity = 2) : totals(start), limit(crossings) {
+        for (int m = 0; m <= capacity; ++m) {
+            for (int c = 0; c <= capacity - m; ++c) {
                 if (m + c > 0) {
                     boats.emplace_back(m, c);
                 }
@@ -101,5 +102,33 @@ TEST(CrossCheck, SearchPrintsExactlyTheSolutionsTheRulesAllow) {
         }
     }
     // Guards against a cross-check that passes because neither side finds anything.
+    EXPECT_GT(solutions_seen, 4);
+}
+
+// Other boats, on the puzzles they can be searched through to the end
+// quickly: the search prints what the rules allow with each boat's loads.
+TEST(CrossCheck, EveryBoatPrintsExactlyTheSolutionsTheRulesAllow) {
+    int solutions_seen = 0;
+    for (int boat = 1; boat <= 4; ++boat) {
+        for (int m = 0; m <= 3; ++m) {
+            for (int c = 0; c <= 3; ++c) {
+                for (int limit = 0; limit <= 12; ++limit) {
+                    Crossing crossing(m, c, limit, boat);
+                    const CoutCapture capture;
+                    crossing.solve(0);
+
+                    std::multiset<Branch> printed;
+                    for (const ParsedDiagram& diagram : parse_diagrams(capture.text(), m, c)) {
+                        printed.insert(diagram.left_banks);
+                    }
+                    const Enumerator expected({m, c}, limit, boat);
+                    EXPECT_EQ(printed, std::multiset<Branch>(expected.solutions.begin(),
+                                                             expected.solutions.end()))
+                        << "start (" << m << ", " << c << "), boat " << boat << ", limit " << limit;
+                    solutions_seen += static_cast<int>(printed.size());
+                }
+            }
+        }
+    }
     EXPECT_GT(solutions_seen, 4);
 }

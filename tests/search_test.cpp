@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdlib>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,34 @@ std::string search(Crossing& crossing, int limit) {
     crossing.set_limit(limit);
     crossing.solve(0);
     return capture.text();
+}
+
+// The loads of a boat of `boat`, as the tests list them: every count of
+// missionaries and cannibals with one to `boat` people, sorted by the stated
+// order: more people first, then the further from an even mix, then more
+// missionaries.
+std::vector<Counts> listed_loads(int boat) {
+    std::vector<Counts> loads;
+    for (int m = 0; m <= boat; ++m) {
+        for (int c = 0; m + c <= boat; ++c) {
+            if (m + c > 0) {
+                loads.emplace_back(m, c);
+            }
+        }
+    }
+    const auto rank = [](Counts load) {
+        return std::make_tuple(-(load.first + load.second), -std::abs(load.first - load.second),
+                               -load.first);
+    };
+    std::sort(loads.begin(), loads.end(),
+              [&rank](Counts a, Counts b) { return rank(a) < rank(b); });
+    return loads;
+}
+
+void count_goal(void* context, const Search_event& event) {
+    if (event.get_kind() == Event_kind::goal) {
+        ++*static_cast<int*>(context);
+    }
 }
 
 }  // namespace
@@ -112,6 +142,26 @@ TEST(Search, NegativeCountsLeaveNoLoadAvailable) {
     }
 }
 
+// A search that does not print still reaches its goals, and tells them, but
+// draws nothing and leaves the diagrams' numbering where it was; set back,
+// it prints again.
+TEST(Search, WithoutPrintingTellsTheGoalsItDoesNotDraw) {
+    Crossing crossing(3, 3, 11);
+    int goals = 0;
+    const Search_listener listener(count_goal, &goals);
+    crossing.set_listener(&listener);
+    crossing.set_printing(false);
+    const int printed_before = diagrams_printed();
+    EXPECT_EQ(search(crossing, 11), "");
+    EXPECT_EQ(goals, 4);
+    EXPECT_EQ(diagrams_printed(), printed_before);
+    EXPECT_EQ(as_counts(crossing.get_path()), std::vector<Counts>(1, Counts(3, 3)));
+
+    crossing.set_printing(true);
+    EXPECT_EQ(search(crossing, 11), expected_sweep(printed_before + 1));
+    EXPECT_EQ(goals, 8);
+}
+
 TEST(Search, EmptyStartIsItsOwnZeroCrossingSolution) {
     Crossing crossing(0, 0, 0);
     const std::vector<ParsedDiagram> diagrams = parse_diagrams(search(crossing, 0), 0, 0);
@@ -158,4 +208,31 @@ TEST(Rules, TheBoatCarriesTheFiveLoadsInTheOrderTried) {
     const Crossing crossing(3, 3, 11);
     const std::vector<Counts> expected = {{2, 0}, {0, 2}, {1, 1}, {1, 0}, {0, 1}};
     EXPECT_EQ(as_counts(crossing.get_moves()), expected);
+}
+
+// A boat of two, said or left unsaid, is the program's; every boat carries
+// the loads the tests list for it, and one below one carries nothing.
+TEST(Rules, EachBoatCarriesEveryLoadUpToItsSizeInTheStatedOrder) {
+    struct Case {
+        int boat;
+        std::vector<Counts> loads;
+    };
+    const std::vector<Case> cases = {
+        {-1, {}},
+        {0, {}},
+        {1, {{1, 0}, {0, 1}}},
+        {2, {{2, 0}, {0, 2}, {1, 1}, {1, 0}, {0, 1}}},
+        {3, {{3, 0}, {0, 3}, {2, 1}, {1, 2}, {2, 0}, {0, 2}, {1, 1}, {1, 0}, {0, 1}}},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(as_counts(Crossing(3, 3, 11, test.boat).get_moves()), test.loads)
+            << "boat " << test.boat;
+    }
+    EXPECT_EQ(as_counts(Crossing(3, 3, 11).get_moves()),
+              as_counts(Crossing(3, 3, 11, 2).get_moves()));
+    for (int boat = 1; boat <= 6; ++boat) {
+        const std::vector<Counts> loads = as_counts(Crossing(4, 5, 11, boat).get_moves());
+        EXPECT_EQ(loads, listed_loads(boat)) << "boat " << boat;
+        EXPECT_EQ(loads.size(), static_cast<std::size_t>(boat * (boat + 3) / 2)) << "boat " << boat;
+    }
 }

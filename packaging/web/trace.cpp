@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "crossing.h"
+#include "shortest_crossing.h"
 
 // The search's own account of itself, for the page that draws it: the
 // search compiled from the program's library, with a listener that writes
@@ -32,6 +33,14 @@
 //   ends C E                its cuts and its early goals
 //   printed M1 C1 M2 C2 ... the loads of a goal it printed, one line each
 //   end L
+//
+// Any other puzzle, of other numbers of people and another boat, is searched
+// and tallied alike; and its fewest crossings, and the loads of a boat, are
+// one line each:
+//   shortest F N            F crossings at the fewest, or -1 when no number
+//                           of them brings everyone across; N calls made to
+//                           find out, by deepening from limit 0
+//   loads M1 C1 M2 C2 ...   every load the boat carries, in the order tried
 namespace {
 
 const char* check_name(Repeat_check check) {
@@ -196,15 +205,25 @@ public:
     Unprinted& operator=(const Unprinted&) = delete;
 };
 
-// The searches at limits `first` to `last`, in turn, as the program runs its
-// sweep, with the repeat check `check`: 0 (the program's), 1 (none) or 2 (one
-// list shared by every branch). Each search starts afresh, as each pass of
-// a deepening search does.
-void write_searches(std::string& text, int first, int last, int check) {
+// The puzzle searched: m missionaries and c cannibals, and a boat of `boat`.
+struct Puzzle {
+    int m;
+    int c;
+    int boat;
+};
+
+// The program's own puzzle.
+constexpr Puzzle three_of_each{3, 3, 2};
+
+// The searches of `puzzle` at limits `first` to `last`, in turn, as the
+// program runs its sweep, with the repeat check `check`: 0 (the program's),
+// 1 (none) or 2 (one list shared by every branch). Each search starts
+// afresh, as each pass of a deepening search does.
+void write_searches(std::string& text, const Puzzle& puzzle, int first, int last, int check) {
     const auto repeat_check = static_cast<Repeat_check>(check);
     Trace trace{text, diagrams_printed()};
     const Search_listener listener(write_event, &trace);
-    Crossing crossing(3, 3, 20);
+    Crossing crossing(puzzle.m, puzzle.c, 20, puzzle.boat);
     crossing.set_repeat_check(repeat_check);
     crossing.set_listener(&listener);
     for (int limit = first; limit <= last; ++limit) {
@@ -219,9 +238,9 @@ void write_searches(std::string& text, int first, int last, int check) {
     }
 }
 
-void write_tallies(std::string& text, int first, int last, int check) {
+void write_tallies(std::string& text, const Puzzle& puzzle, int first, int last, int check) {
     const auto repeat_check = static_cast<Repeat_check>(check);
-    Crossing crossing(3, 3, 20);
+    Crossing crossing(puzzle.m, puzzle.c, 20, puzzle.boat);
     crossing.set_repeat_check(repeat_check);
     for (int limit = first; limit <= last; ++limit) {
         Tally tally;
@@ -239,35 +258,87 @@ void write_tallies(std::string& text, int first, int last, int check) {
     }
 }
 
+// The searches of `puzzle` as text, which stays valid until the searches of
+// any puzzle are asked for again.
+const char* searches_of(const Puzzle& puzzle, int first, int last, int check) {
+    static std::string trace;
+    trace.clear();
+    const Unprinted unprinted;
+    write_searches(trace, puzzle, first, last, check);
+    return trace.c_str();
+}
+
+// Their tallies, as text valid until the tallies of any puzzle are asked for
+// again.
+const char* tallies_of(const Puzzle& puzzle, int first, int last, int check) {
+    static std::string text;
+    text.clear();
+    const Unprinted unprinted;
+    write_tallies(text, puzzle, first, last, check);
+    return text.c_str();
+}
+
 }  // namespace
 
 extern "C" {
 
-// The searches at limits `first` to `last` with the repeat check `check`,
-// event by event. The text stays valid until the next call.
+// The searches of the puzzle of m missionaries, c cannibals and a boat of
+// `boat`, at limits `first` to `last` with the repeat check `check`, event by
+// event.
+const char* river_crossing_puzzle_searches(int m, int c, int boat, int first, int last, int check) {
+    return searches_of({m, c, boat}, first, last, check);
+}
+
+// The searches of the program's puzzle at limits `first` to `last` with the
+// repeat check `check`, event by event.
 const char* river_crossing_searches(int first, int last, int check) {
-    static std::string trace;
-    trace.clear();
-    const Unprinted unprinted;
-    write_searches(trace, first, last, check);
-    return trace.c_str();
+    return searches_of(three_of_each, first, last, check);
 }
 
 // The whole sweep of the program's search, limits 10 to 14 as the program
 // runs it, event by event. The text stays valid until the next call.
 const char* river_crossing_trace() { return river_crossing_searches(10, 14, 0); }
 
-// The searches at limits `first` to `last` with the repeat check `check`,
-// as a tally of each.
+// The searches of the puzzle of m missionaries, c cannibals and a boat of
+// `boat`, at limits `first` to `last` with the repeat check `check`, as a
+// tally of each.
+const char* river_crossing_puzzle_tallies(int m, int c, int boat, int first, int last, int check) {
+    return tallies_of({m, c, boat}, first, last, check);
+}
+
+// The searches of the program's puzzle at limits `first` to `last` with the
+// repeat check `check`, as a tally of each.
 const char* river_crossing_tallies(int first, int last, int check) {
-    static std::string text;
-    text.clear();
-    const Unprinted unprinted;
-    write_tallies(text, first, last, check);
-    return text.c_str();
+    return tallies_of(three_of_each, first, last, check);
 }
 
 // The sweep with the repeat check 0 (the program's), 1 (none) or 2 (one
 // list shared by every branch), as a tally of each search.
 const char* river_crossing_tally(int check) { return river_crossing_tallies(10, 14, check); }
+
+// The fewest crossings of the puzzle of m missionaries, c cannibals and a
+// boat of `boat`, and the calls the search made to find them. The text stays
+// valid until the next call.
+const char* river_crossing_shortest(int m, int c, int boat) {
+    static std::string text;
+    const Shortest_crossing shortest = find_shortest_crossing(m, c, boat);
+    text.clear();
+    put(text, "shortest", shortest.get_crossings());
+    put(text, "", shortest.get_calls());
+    text += '\n';
+    return text.c_str();
+}
+
+// Every load a boat of `boat` carries, in the order the search tries them.
+// The text stays valid until the next call.
+const char* river_crossing_loads(int boat) {
+    static std::string text;
+    const Crossing crossing(0, 0, 0, boat);
+    text = "loads";
+    for (const Member& load : crossing.get_moves()) {
+        put(text, "", load);
+    }
+    text += '\n';
+    return text.c_str();
+}
 }
