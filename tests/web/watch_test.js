@@ -277,8 +277,8 @@ function loadSentence(dump, item) {
         return `${said} rowing ${to === "right" ? "across" : "back"} would reach a state the shared list already holds: ` +
             `${reached}, so the search does not go there.`;
     }
-    return `On the ${item.side} bank, ${people(item.bank.m, "missionary", "missionaries")} would be outnumbered by ` +
-        `${people(item.bank.c, "cannibal", "cannibals")}.`;
+    return `${said} rowing ${to === "right" ? "across" : "back"} would leave ${people(item.bank.m, "missionary", "missionaries")} ` +
+        `outnumbered by ${people(item.bank.c, "cannibal", "cannibals")} on the ${item.side} bank, so the search does not go there.`;
 }
 
 function counts(side) {
@@ -1924,14 +1924,16 @@ const checks = {
                     await openWatch(page);
                     const view = await first(page, 10);
                     expect(view.items[1].label === "✗ 2M 0C: unsafe, left bank 1M 3C" &&
-                        view.said === "On the left bank, 1 missionary would be outnumbered by 3 cannibals.",
+                        view.said === "Two missionaries rowing across would leave 1 missionary outnumbered by 3 cannibals " +
+                            "on the left bank, so the search does not go there.",
                     `the real module's first load is shown as ${JSON.stringify(view.items[1].label)}: ${JSON.stringify(view.said)}`);
                 });
                 await withTrace(browser, spoilt, async (page) => {
                     const view = await first(page, 10);
                     expect(view.items[1].label === "✗ 2M 0C: unsafe, left bank 1M 2C",
                         `the stand-in's first load is shown as ${JSON.stringify(view.items[1].label)}`);
-                    const sentence = "On the left bank, 1 missionary would be outnumbered by 2 cannibals.";
+                    const sentence = "Two missionaries rowing across would leave 1 missionary outnumbered by 2 cannibals " +
+                        "on the left bank, so the search does not go there.";
                     expect(view.said === sentence && view.live === sentence, `the stand-in's first load is said as ${JSON.stringify(view.said)}`);
                     // The other limits' searches are the module's own, untouched.
                     const next = await first(page, 11);
