@@ -174,7 +174,8 @@ const river_tree_view = (() => {
   };
 
   // Shows the tree as it stands after step k. Focus in the tree moves to
-  // the current item when `follow` asks, or when its own item is hidden.
+  // the current item when `follow` asks, or when its own item is hidden or
+  // folded away.
   const show = (k, follow) => {
     const focused = tree.contains(document.activeElement) ? document.activeElement : null;
     for (let j = view.at + 1; j <= k; ++j) {
@@ -207,7 +208,7 @@ const river_tree_view = (() => {
     current.setAttribute("aria-selected", "true");
     current.tabIndex = 0;
     keep_in_sight(current);
-    if (focused !== null && (follow || focused.closest("[hidden]") !== null)) {
+    if (focused !== null && (follow || !focused.checkVisibility())) {
       current.focus();
     }
   };

@@ -1741,6 +1741,21 @@ async function checkHeardOnce(page) {
     await heard(at + 1, true, "by Next step, the focus asked to move");
     expect((await focusOf(page)).on === "watch-next", "the focus asked to move with the step left Next step for the tree");
     await page.locator("#watch-follow").uncheck();
+    // A load not on the bank, folded away once the search steps past it,
+    // leaves the focus on the current item.
+    await page.locator("#watch-fold").check();
+    await chooseLimit(page, 11);
+    const absent = dump.steps.findIndex((step) => step.event === "load" && dump.items[step.item].reason === "absent");
+    await focusInWatch(page);
+    for (let i = 0; i < absent; ++i) {
+        await page.keyboard.press("ArrowRight");
+    }
+    await page.locator("#watch-tree [aria-selected=true]").focus();
+    await page.keyboard.press("ArrowRight");
+    const unfolded = await focusOf(page);
+    expect(unfolded.on === unfolded.current && unfolded.on !== String(dump.steps[absent].item),
+        `stepped past a load folded away, the focus is on ${unfolded.on}, the current item ${unfolded.current}`);
+    await page.locator("#watch-fold").uncheck();
     // The pass line and the sentence once each, at a pass and after a step.
     const passes = deepeningPasses();
     const second = dumpOf(passes[1].limit);
