@@ -161,8 +161,8 @@ const river_search = (() => {
         "so the search does not go there.";
     }
     const bank = verdict.bank;
-    return `On the ${verdict.side} bank, ${people(bank.m, "missionary", "missionaries")} would be outnumbered by ` +
-      `${people(bank.c, "cannibal", "cannibals")}.`;
+    return `${said} rowing ${way} would leave ${people(bank.m, "missionary", "missionaries")} outnumbered by ` +
+      `${people(bank.c, "cannibal", "cannibals")} on the ${verdict.side} bank, so the search does not go there.`;
   };
 
   // The sentence that says step k of a grown search.

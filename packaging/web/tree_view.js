@@ -1,50 +1,55 @@
 // The search's tree as an ARIA tree: every item of one limit's search is
 // made once, hidden, and each step only reveals or hides the few items that
 // step makes, so that stepping costs little however far the search has gone.
-// The focus roves with the current step; the arrow keys up and down move it
-// among the items shown, and a goal, once found, opens its solution.
+// The arrow keys up and down move the focus among the items shown, and a
+// goal, once found, opens its solution.
 "use strict";
 
 const river_tree_view = (() => {
   const pad2 = (n) => String(n).padStart(2, "0");
   const bank = (people) => `${people.m}M ${people.c}C`;
-  const load_words = (load) => `${load.m}M ${load.c}C`;
 
-  const OUTCOMES = {
-    cut: () => " \u2702 cut: past the limit",
-    goal: (item) => ` \u2605 goal: diagram (${pad2(item.diagram)})`,
-    early: () => " \u25c6 across early: not printed",
+  // An item is shown in counts and symbols, and read in words, since a
+  // symbol or "2M 0C" read aloud is noise.
+  const SHOWN = { lead: (symbol, load) => `${symbol} ${bank(load)}`, bank, and: ", ", mark: (symbol) => ` ${symbol}` };
+  const READ = { lead: (symbol, load, way) => river_scene.load_words(load) + way, bank: river_scene.who, and: "; ",
+    mark: () => ";" };
+
+  // Each refusal's symbol and reason, and each outcome's.
+  const REFUSALS = {
+    absent: ["\u2205", () => "not on the bank"],
+    repeat: ["\u21ba", (verdict) => `repeats ${verdict.crossing === 0 ? "the start" : `crossing ${verdict.crossing}`}`],
+    seen: ["\u2298", () => "seen before, on the shared list"],
+    unsafe: ["\u2717", (verdict, say) => `unsafe, ${verdict.side} bank ${say.bank(verdict.bank)}`],
   };
-
-  const refusal = (item) => {
-    const verdict = item.verdict;
-    if (verdict.reason === "absent") {
-      return `\u2205 ${load_words(item.load)}: not on the bank`;
-    }
-    if (verdict.reason === "repeat") {
-      const what = verdict.crossing === 0 ? "the start" : `crossing ${verdict.crossing}`;
-      return `\u21ba ${load_words(item.load)}: repeats ${what}`;
-    }
-    if (verdict.reason === "seen") {
-      return `\u2298 ${load_words(item.load)}: seen before, on the shared list`;
-    }
-    return `\u2717 ${load_words(item.load)}: unsafe, ${verdict.side} bank ${bank(verdict.bank)}`;
+  const OUTCOMES = {
+    cut: ["\u2702", () => "cut: past the limit"],
+    goal: ["\u2605", (item) => `goal: diagram (${pad2(item.diagram)})`],
+    early: ["\u25c6", () => "across early: not printed"],
   };
 
   // An item's words, with its outcome once the search has found it: the
-  // arrow says which way the boat went to make the state.
-  const label = (item, with_outcome) => {
+  // arrow says which way the boat went to make the state; a refused load
+  // would have rowed from where the boat lies.
+  const label = (item, with_outcome, say = SHOWN) => {
     const state = item.state;
-    const where = `${bank(state.left)} left, ${bank(state.right)} right, boat ${state.boat}`;
+    const where = `${say.bank(state.left)} left${say.and}${say.bank(state.right)} right${say.and}boat ${state.boat}`;
     let text;
     if (item.kind === "start") {
       text = `Start: ${where}`;
     } else if (item.kind === "state") {
-      text = `${state.boat === "right" ? "\u2192" : "\u2190"} ${load_words(item.load)}: ${where}`;
+      const across = state.boat === "right";
+      text = `${say.lead(across ? "\u2192" : "\u2190", item.load, across ? " across" : " back")}: ${where}`;
     } else {
-      text = refusal(item);
+      const [symbol, why] = REFUSALS[item.verdict.reason];
+      const way = item.verdict.reason === "absent" ? "" : state.boat === "left" ? " across" : " back";
+      text = `${say.lead(symbol, item.load, way)}: ${why(item.verdict, say)}`;
     }
-    return with_outcome && item.outcome ? text + OUTCOMES[item.outcome](item) : text;
+    if (!with_outcome || !item.outcome) {
+      return text;
+    }
+    const [symbol, words] = OUTCOMES[item.outcome];
+    return `${text}${say.mark(symbol)} ${words(item)}`;
   };
 
   // What the tree's name adds for a search with another repeat check.
@@ -70,6 +75,12 @@ const river_tree_view = (() => {
     return { made, ended };
   };
 
+  // The label shown, and the words read in its place.
+  const write = (li, item, known) => {
+    li.firstChild.textContent = label(item, known);
+    li.children[1].textContent = label(item, known, READ);
+  };
+
   const make_item = (item, nodes) => {
     const li = document.createElement("li");
     li.setAttribute("role", "treeitem");
@@ -80,8 +91,11 @@ const river_tree_view = (() => {
     li.hidden = true;
     li.dataset.item = item.id;
     li.className = `kind-${item.kind}` + (item.verdict ? ` refused-${item.verdict.reason}` : "");
-    li.appendChild(document.createElement("span")).className = "label";
-    li.firstChild.textContent = label(item, false);
+    for (const name of ["label", "visually-hidden"]) {
+      li.appendChild(document.createElement("span")).className = name;
+    }
+    li.firstChild.ariaHidden = "true";
+    write(li, item, false);
     if (item.parent >= 0) {
       const parent = nodes[item.parent];
       if (!parent.group) {
@@ -123,7 +137,7 @@ const river_tree_view = (() => {
 
   const set_outcome = (id, known) => {
     const item = view.grown.items[id];
-    view.nodes[id].li.firstChild.textContent = label(item, known);
+    write(view.nodes[id].li, item, known);
     view.nodes[id].li.classList.toggle(`outcome-${item.outcome}`, known);
   };
 
@@ -159,9 +173,11 @@ const river_tree_view = (() => {
     }
   };
 
-  // Shows the tree as it stands after step k.
-  const show = (k) => {
-    const had_focus = tree.contains(document.activeElement);
+  // Shows the tree as it stands after step k. Focus in the tree moves to
+  // the current item when `follow` asks, or when its own item is hidden or
+  // folded away.
+  const show = (k, follow) => {
+    const focused = tree.contains(document.activeElement) ? document.activeElement : null;
     for (let j = view.at + 1; j <= k; ++j) {
       if (view.made[j] !== null) {
         reveal(view.made[j], true);
@@ -192,7 +208,7 @@ const river_tree_view = (() => {
     current.setAttribute("aria-selected", "true");
     current.tabIndex = 0;
     keep_in_sight(current);
-    if (had_focus) {
+    if (focused !== null && (follow || !focused.checkVisibility())) {
       current.focus();
     }
   };

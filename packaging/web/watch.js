@@ -196,9 +196,21 @@ const river_watch = (() => {
       ? `This search is over. ${said}` : said;
   };
 
+  // The one live region says each step asked for; a text shown is hidden
+  // from the accessibility tree while it holds the text's words, so that
+  // each is read once. Steps not said, as in play, leave it empty.
+  const tell = (words) => {
+    element("watch-live").textContent = words;
+    for (const id of ["watch-pass", "watch-said", "watch-judged"]) {
+      const text = element(id).textContent;
+      element(id).ariaHidden = text && words.includes(text) ? "true" : null;
+    }
+  };
+
   const show = () => {
     const step = grown.steps[k];
-    river_tree_view.show(k);
+    tell("");
+    river_tree_view.show(k, element("watch-follow").checked);
     element("watch-position").textContent = `Step ${k + 1} of ${grown.steps.length}`;
     element("watch-said").textContent = river_search.sentence(grown, k);
     element("watch-branch").textContent = ["Start", ...step.crossings.map((load) =>
@@ -217,10 +229,6 @@ const river_watch = (() => {
     if (drawing === null) {
       drawing = setTimeout(draw_space);
     }
-  };
-
-  const tell = (words) => {
-    element("watch-live").textContent = words;
   };
 
   const set_playing = (on) => {

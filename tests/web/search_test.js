@@ -229,8 +229,9 @@ function ownSentence(limit, event, before = null, check = "branch") {
         return {
             absent: () => `${said} cannot board: the ${boat} bank, where the boat lies, has not got them.`,
             repeat: () => `${said} rowing ${boat === "left" ? "across" : "back"} would repeat ${point(verdict.crossing)}, so the search does not go there.`,
-            unsafe: () => `On the ${verdict.side} bank, ${count(verdict.bank.m, "missionary", "missionaries")} would be ` +
-                `outnumbered by ${count(verdict.bank.c, "cannibal", "cannibals")}.`,
+            unsafe: () => `${said} rowing ${boat === "left" ? "across" : "back"} would leave ` +
+                `${count(verdict.bank.m, "missionary", "missionaries")} outnumbered by ` +
+                `${count(verdict.bank.c, "cannibal", "cannibals")} on the ${verdict.side} bank, so the search does not go there.`,
             admitted: () => `${said} ${people === 1 ? "rows" : "row"} to the ${other} bank: no rule is broken, so the search goes on from there.`,
         }[verdict.reason]();
     }
@@ -274,11 +275,14 @@ const sentenceCases = [
     ["a repeat of crossing 9, rowing across", 11, load(10, 1, 0, "repeat", (v) => v.crossing === 9),
         "One missionary rowing across would repeat the state after crossing 9, so the search does not go there."],
     ["unsafe on the left, one missionary", 11, load(0, 2, 0, "unsafe"),
-        "On the left bank, 1 missionary would be outnumbered by 3 cannibals."],
+        "Two missionaries rowing across would leave 1 missionary outnumbered by 3 cannibals on the left bank, " +
+        "so the search does not go there."],
     ["unsafe on the right, one missionary", 11, load(9, 2, 0, "unsafe", (v) => v.side === "right"),
-        "On the right bank, 1 missionary would be outnumbered by 2 cannibals."],
+        "Two missionaries rowing back would leave 1 missionary outnumbered by 2 cannibals on the right bank, " +
+        "so the search does not go there."],
     ["unsafe on the right, two missionaries", 11, load(10, 0, 1, "unsafe", (v) => v.side === "right" && v.bank.m === 2),
-        "On the right bank, 2 missionaries would be outnumbered by 3 cannibals."],
+        "One cannibal rowing across would leave 2 missionaries outnumbered by 3 cannibals on the right bank, " +
+        "so the search does not go there."],
     ["two cannibals across", 11, load(0, 0, 2, "admitted"),
         "Two cannibals row to the right bank: no rule is broken, so the search goes on from there."],
     ["one cannibal back", 11, load(1, 0, 1, "admitted"),
@@ -487,6 +491,34 @@ describe("any limit from 0, with each repeat check", () => {
                 }
             });
         }
+    });
+
+    // How a load's sentence must open for each thing the search can do with
+    // it: the load first, then which way it rows or would row.
+    const loadOpenings = [
+        ["admitted", (said, load, way) => `${said} ${load.m + load.c === 1 ? "rows" : "row"} to the ` +
+            `${way === "across" ? "right" : "left"} bank: `],
+        ["absent", (said) => `${said} cannot board: `],
+        ["repeat", (said, load, way) => `${said} rowing ${way} would repeat `],
+        ["seen", (said, load, way) => `${said} rowing ${way} would reach a state `],
+        ["unsafe", (said, load, way) => `${said} rowing ${way} would leave `],
+    ];
+    test("every load's sentence names the load first, whatever the search does with it", () => {
+        const reasons = new Set();
+        for (const [check, search] of everyRange()) {
+            const grown = riverSearch.grow(search);
+            search.events.forEach((event, k) => {
+                if (event.kind !== "load") {
+                    return;
+                }
+                reasons.add(event.verdict.reason);
+                const opening = loadOpenings.find(([reason]) => reason === event.verdict.reason)[1](
+                    loadWords(event.load), event.load, event.depth % 2 === 0 ? "across" : "back");
+                const said = riverSearch.sentence(grown, k);
+                assert.ok(said.startsWith(opening), `${check}, limit ${search.limit}, step ${k}: ${JSON.stringify(said)}`);
+            });
+        }
+        assert.deepEqual([...reasons].sort(), loadOpenings.map(([reason]) => reason).sort());
     });
 
     test("below 10 the limit cuts branches that had not arrived", () => {

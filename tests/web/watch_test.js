@@ -277,8 +277,8 @@ function loadSentence(dump, item) {
         return `${said} rowing ${to === "right" ? "across" : "back"} would reach a state the shared list already holds: ` +
             `${reached}, so the search does not go there.`;
     }
-    return `On the ${item.side} bank, ${people(item.bank.m, "missionary", "missionaries")} would be outnumbered by ` +
-        `${people(item.bank.c, "cannibal", "cannibals")}.`;
+    return `${said} rowing ${to === "right" ? "across" : "back"} would leave ${people(item.bank.m, "missionary", "missionaries")} ` +
+        `outnumbered by ${people(item.bank.c, "cannibal", "cannibals")} on the ${item.side} bank, so the search does not go there.`;
 }
 
 function counts(side) {
@@ -332,6 +332,29 @@ function parseOutcome(tail) {
     return kind ? ` ${kind}` : null;
 }
 
+// What an item must be named for a screen reader, in the tests' own words:
+// the load and which way it rows or would row, the banks in words, and its
+// outcome once the search has found it; none of the symbols it is shown with.
+function nameOf(dump, index, stepIndex) {
+    const item = dump.items[index];
+    const banks = (boat) => `${who(item.left)} left; ${who(item.right)} right; boat ${boat}`;
+    const said = item.kind === "start" ? "Start" : loadWords(item.load).said.toLowerCase();
+    const tried = boatAt(item.level - 2) === "left" ? "across" : "back";
+    let name = {
+        start: () => `Start: ${banks("left")}`,
+        state: () => `${said} ${boatAt(depthOf(item)) === "right" ? "across" : "back"}: ${banks(boatAt(depthOf(item)))}`,
+        absent: () => `${said}: not on the bank`,
+        repeat: () => `${said} ${tried}: repeats ${item.repeats === 0 ? "the start" : `crossing ${item.repeats}`}`,
+        seen: () => `${said} ${tried}: seen before, on the shared list`,
+        unsafe: () => `${said} ${tried}: unsafe, ${item.side} bank ${who(item.bank)}`,
+    }[item.kind === "refused" ? item.reason : item.kind]();
+    if (item.outcome && dump.outcomeStep.get(index) <= stepIndex) {
+        name += { cut: "; cut: past the limit", early: "; across early: not printed",
+            goal: `; goal: diagram (${String(item.outcome.diagram).padStart(2, "0")})` }[item.outcome.kind];
+    }
+    return name;
+}
+
 // What an item must be shown as, in the dump's words: its outcome only once
 // the search has found it.
 function expectedFields(dump, index, stepIndex) {
@@ -378,6 +401,8 @@ async function readView(page) {
                 repeated: li.classList.contains("repeated"),
                 labelIsFirst: label !== null && label.tagName === "SPAN" && label.classList.contains("label"),
                 label: label ? label.textContent : null,
+                labelHidden: label ? label.getAttribute("aria-hidden") : null,
+                words: li.children[1] && li.children[1].className === "visually-hidden" ? li.children[1].textContent : null,
                 group: group ? group.getAttribute("role") : null,
                 shownChildren: group && group.checkVisibility()
                     ? [...group.querySelectorAll(":scope > [role=treeitem]")].filter((child) => child.checkVisibility()).length : 0,
@@ -436,6 +461,11 @@ function checkItem(dump, shown, index, stepIndex, where) {
     if (item.kind !== "refused") {
         expect(parsed.boat === boatAt(depthOf(item)), `${at}: the boat is said to be ${parsed.boat}`);
     }
+    // The label is shown, and words are read in its place.
+    const name = nameOf(dump, index, stepIndex);
+    expect(shown.labelHidden === "true" && shown.words === name,
+        `${at}: the item is read as ${JSON.stringify(shown.words)}, not ${JSON.stringify(name)}, its label ` +
+        `${shown.labelHidden === "true" ? "" : "not "}hidden from the accessibility tree`);
     if (shown.shownChildren > 0) {
         expect(shown.expanded === "true" && shown.group === "group", `${at}: it shows children without aria-expanded="true" ` +
             `in a group (aria-expanded ${shown.expanded}, group role ${shown.group})`);
@@ -588,7 +618,7 @@ async function checkControls(page) {
     expect(same(checks, ["branch", "shared", "off"]) && await page.locator("#watch-check").inputValue() === "branch",
         `the repeat checks offered are ${JSON.stringify(checks)}, ${await page.locator("#watch-check").inputValue()} chosen`);
     for (const [id, words] of [["#watch-deepen", "Deepen from 0"], ["#watch-predict", "Predict each load"],
-        ["#watch-fold", "Fold the loads not on the bank"]]) {
+        ["#watch-fold", "Fold the loads not on the bank"], ["#watch-follow", "Move the focus with each step"]]) {
         const box = page.getByLabel(words, { exact: true });
         expect(await box.getAttribute("id") === id.slice(1) && await box.getAttribute("type") === "checkbox" && !(await box.isChecked()),
             `${id} is not an unticked checkbox labelled ${JSON.stringify(words)}`);
@@ -1628,6 +1658,136 @@ function siteWithCode(lines) {
     return copy;
 }
 
+// ---- What a screen reader is given ------------------------------------------------------
+
+// The accessibility tree Chromium exposes for the view, as Playwright writes
+// it out: each of `texts` must be in it exactly once, however many places
+// show it or say it; and the tree's items must be the items made by step
+// `stepIndex`, in order, named in the tests' own words, with nothing read
+// out as a symbol or as counts in letters.
+async function expectHeardOnce(page, dump, stepIndex, texts, where) {
+    const whole = await page.locator("#watch").ariaSnapshot();
+    for (const words of texts) {
+        const times = whole.split(words).length - 1;
+        expect(times === 1, `${where}: ${JSON.stringify(words)} is read ${times} times:\n${whole}`);
+    }
+    const tree = await page.locator("#watch-tree").ariaSnapshot();
+    const names = [...tree.matchAll(/treeitem "([^"]*)"/g)].map((found) => found[1]);
+    const expected = Array.from({ length: dump.steps[stepIndex].made }, (_, index) => nameOf(dump, index, stepIndex));
+    expect(same(names, expected), `${where}: the tree's items are read as ${JSON.stringify(names)}, not ${JSON.stringify(expected)}`);
+    expect(!/[^ -~\n]|\dM \dC/.test(tree), `${where}: the tree reads out a symbol or counts in letters:\n${tree}`);
+}
+
+// Where the focus is, by the item it is on or else the element's id, and
+// which item is the current step's.
+function focusOf(page) {
+    return page.evaluate(() => ({
+        on: document.activeElement.getAttribute("data-item") || document.activeElement.id,
+        current: document.querySelector("#watch-tree [aria-selected=true]").getAttribute("data-item"),
+    }));
+}
+
+// Limit 11 read as a screen reader would: every step to the first goal by
+// Next step; then by the arrow keys in the tree, the focus left where the
+// pupil put it unless it is asked to move with the step, or the item it is
+// on goes; a pass of deepening, an answer to a prediction, and play.
+async function checkHeardOnce(page) {
+    const regions = await page.locator("#watch [aria-live]").evaluateAll((found) => found.map((region) => region.id));
+    expect(same(regions, ["watch-live"]), `the view's live regions are ${JSON.stringify(regions)}`);
+    const dump = dumpOf(11);
+    const heard = async (i, spoken, how, also = []) => {
+        const sentence = sentenceOf(dump, dump.steps[i]);
+        await expectHeardOnce(page, dump, i, [sentence, ...also], `limit 11, step ${i + 1}, ${how}`);
+        const live = (await page.locator("#watch-live").textContent()).trim();
+        expect(!spoken || live === sentence, `limit 11, step ${i + 1}, ${how}: the live region says ${JSON.stringify(live)}`);
+        return live;
+    };
+    await chooseLimit(page, 11);
+    const goal = goalSteps(dump)[0];
+    for (let i = 0; i <= goal; ++i) {
+        if (i > 0) {
+            await button(page, "next").click();
+        }
+        // To the start at the start does nothing, and says nothing.
+        await heard(i, i > 0, "by Next step");
+    }
+    // The item the focus was put on is made by the load two steps before the
+    // goal: stepping back past that load hides it.
+    await page.locator("#watch-tree [aria-selected=true]").focus();
+    const held = (await focusOf(page)).on;
+    const moves = [...Array(3).fill(["ArrowRight", 1]), ...Array(6).fill(["ArrowLeft", -1])];
+    let at = goal;
+    for (const [key, move] of moves) {
+        await page.keyboard.press(key);
+        at += move;
+        await heard(at, true, `by ${key} in the tree`);
+        const focus = await focusOf(page);
+        const gone = at < dump.loadStep.get(Number(held));
+        expect(focus.on === (gone ? focus.current : held),
+            `limit 11, step ${at + 1}, by ${key} in the tree: the focus is on ${focus.on}, the current item ${focus.current}, ` +
+            `not on ${gone ? "the current item, the one it was on being hidden" : `item ${held}, where the pupil put it`}`);
+    }
+    expect(at < dump.loadStep.get(Number(held)), `stepping back to step ${at + 1} did not hide item ${held}`);
+    await page.locator("#watch-follow").check();
+    await page.locator("#watch-tree [aria-selected=true]").focus();
+    for (let i = 0; i < 2; ++i) {
+        await page.keyboard.press("ArrowRight");
+        at += 1;
+        await heard(at, true, "by the right arrow in the tree, the focus asked to move");
+        const focus = await focusOf(page);
+        expect(focus.on === focus.current, `limit 11, step ${at + 1}: asked to move with the step, the focus is on ${focus.on}`);
+    }
+    await button(page, "next").click();
+    await heard(at + 1, true, "by Next step, the focus asked to move");
+    expect((await focusOf(page)).on === "watch-next", "the focus asked to move with the step left Next step for the tree");
+    await page.locator("#watch-follow").uncheck();
+    // A load not on the bank, folded away once the search steps past it,
+    // leaves the focus on the current item.
+    await page.locator("#watch-fold").check();
+    await chooseLimit(page, 11);
+    const absent = dump.steps.findIndex((step) => step.event === "load" && dump.items[step.item].reason === "absent");
+    await focusInWatch(page);
+    for (let i = 0; i < absent; ++i) {
+        await page.keyboard.press("ArrowRight");
+    }
+    await page.locator("#watch-tree [aria-selected=true]").focus();
+    await page.keyboard.press("ArrowRight");
+    const unfolded = await focusOf(page);
+    expect(unfolded.on === unfolded.current && unfolded.on !== String(dump.steps[absent].item),
+        `stepped past a load folded away, the focus is on ${unfolded.on}, the current item ${unfolded.current}`);
+    await page.locator("#watch-fold").uncheck();
+    // The pass line and the sentence once each, at a pass and after a step.
+    const passes = deepeningPasses();
+    const second = dumpOf(passes[1].limit);
+    await page.locator("#watch-deepen").check();
+    await focusInWatch(page);
+    await page.keyboard.press("PageDown");
+    const line = (await page.locator("#watch-pass").textContent()).trim();
+    await expectHeardOnce(page, second, 0, [line, sentenceOf(second, second.steps[0])], "pass 2 of deepening, step 1");
+    await page.keyboard.press("ArrowRight");
+    await expectHeardOnce(page, second, 1, [line, sentenceOf(second, second.steps[1])], "pass 2 of deepening, step 2");
+    await page.locator("#watch-deepen").uncheck();
+    await chooseLimit(page, 11);
+    // An answer's judgement says the step's sentence: once, in all.
+    await page.locator("#watch-predict").check();
+    await page.locator(`#watch-predict-box [data-guess=${answerOf(dump, 1)}]`).click();
+    const judged = (await page.locator("#watch-judged").textContent()).trim();
+    await heard(1, false, "predicted", [judged]);
+    await page.locator("#watch-predict").uncheck();
+    // Play, on a clock the test moves: each step shown, read once and not said.
+    await press(page, "first");
+    await page.clock.install();
+    await button(page, "play").click();
+    expect(await heard(0, false, "Play pressed") === "Playing.", "pressing Play does not say Playing.");
+    for (let i = 1; i <= 3; ++i) {
+        await page.clock.runFor(Number(await page.locator("#watch-pace").inputValue()));
+        const said = await heard(i, false, "playing");
+        expect(said === "", `playing, at step ${i + 1} the live region says ${JSON.stringify(said)}`);
+    }
+    await button(page, "play").click();
+    await heard(3, true, "paused");
+}
+
 // ---- The checks ------------------------------------------------------------------------
 
 const checks = {
@@ -1866,6 +2026,11 @@ const checks = {
             await openWatch(page);
             await checkCounted(page, 9);
             await expectNoViolations(page, `${width} px, no check at limit 9`);
+        })]]).concat([["the accessibility tree: each step read once, by buttons, keys in the tree, deepening, " +
+            "predicting and play; the tree's items named in words; the focus moved with a step only when asked",
+        () => withVisit(browser, watchUrl, {}, async (page) => {
+            await openWatch(page);
+            await checkHeardOnce(page);
         })]]),
     motion: (browser) => [
         ["with reduced motion nothing in the view moves after a step, and scrolling is not smooth",
@@ -1924,14 +2089,16 @@ const checks = {
                     await openWatch(page);
                     const view = await first(page, 10);
                     expect(view.items[1].label === "✗ 2M 0C: unsafe, left bank 1M 3C" &&
-                        view.said === "On the left bank, 1 missionary would be outnumbered by 3 cannibals.",
+                        view.said === "Two missionaries rowing across would leave 1 missionary outnumbered by 3 cannibals " +
+                            "on the left bank, so the search does not go there.",
                     `the real module's first load is shown as ${JSON.stringify(view.items[1].label)}: ${JSON.stringify(view.said)}`);
                 });
                 await withTrace(browser, spoilt, async (page) => {
                     const view = await first(page, 10);
                     expect(view.items[1].label === "✗ 2M 0C: unsafe, left bank 1M 2C",
                         `the stand-in's first load is shown as ${JSON.stringify(view.items[1].label)}`);
-                    const sentence = "On the left bank, 1 missionary would be outnumbered by 2 cannibals.";
+                    const sentence = "Two missionaries rowing across would leave 1 missionary outnumbered by 2 cannibals " +
+                        "on the left bank, so the search does not go there.";
                     expect(view.said === sentence && view.live === sentence, `the stand-in's first load is said as ${JSON.stringify(view.said)}`);
                     // The other limits' searches are the module's own, untouched.
                     const next = await first(page, 11);
