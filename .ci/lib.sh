@@ -43,15 +43,17 @@ man_renders() {
     fi
 }
 
-# The README's commands are run as it writes them, and must stand in it so,
-# each a line of its own.
-readme_says() {
-    grep -qxF -- "$1" README.md || { echo "the README does not say: $1"; return 1; }
+# The commands of the README and of the documents beside it (HACKING.md,
+# docs/) are run as they write them, and must stand in them so, each a line
+# of its own: doc_says <document> <line>.
+doc_says() {
+    grep -qxF -- "$2" "$1" || { echo "$1 does not say: $2"; return 1; }
 }
 
-# The README gives the command in its text, as code.
-readme_mentions() {
-    grep -qF -- "\`$1\`" README.md || { echo "the README does not give: $1"; return 1; }
+# The document gives the command in its text, as code: doc_mentions
+# <document> <command>.
+doc_mentions() {
+    grep -qF -- "\`$2\`" "$1" || { echo "$1 does not give: $2"; return 1; }
 }
 
 # The guards below, like every guard here, return their status themselves:

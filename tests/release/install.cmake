@@ -1,9 +1,9 @@
-# The README's install commands: cmake --install <build> --prefix /usr/local,
-# staged under a folder of this test's own, installs the program, which
-# prints the sweep, and its manual page, and nothing else; and with --prefix
-# $HOME/.local, for a user without root, the same two files there, the page
-# found by man once the program's folder is on PATH (man-db derives the
-# manual's path from PATH), where man is installed.
+# The install commands of docs/program.md: cmake --install <build> --prefix
+# /usr/local, staged under a folder of this test's own, installs the program,
+# which prints the sweep, and its manual page, and nothing else; and with
+# --prefix $HOME/.local, for a user without root, the same two files there,
+# the page found by man once the program's folder is on PATH (man-db derives
+# the manual's path from PATH), where man is installed.
 #
 # cmake -DBUILD=<build folder> -DBINDIR=<bin> -DMANDIR=<share/man>
 #       -DEXPECTED=<expected-sweep program> [-DMAN=<man>] -P install.cmake
