@@ -30,27 +30,30 @@ const river_tree_view = (() => {
 
   // An item's words, with its outcome once the search has found it: the
   // arrow says which way the boat went to make the state; a refused load
-  // would have rowed from where the boat lies.
-  const label = (item, with_outcome, say = SHOWN) => {
+  // would have rowed from where the boat lies. Of a state's three parts, the
+  // second, which the left bank and the arrow tell, a phone leaves out.
+  const parts = (item, with_outcome, say = SHOWN) => {
     const state = item.state;
-    const where = `${say.bank(state.left)} left${say.and}${say.bank(state.right)} right${say.and}boat ${state.boat}`;
-    let text;
-    if (item.kind === "start") {
-      text = `Start: ${where}`;
-    } else if (item.kind === "state") {
-      const across = state.boat === "right";
-      text = `${say.lead(across ? "\u2192" : "\u2190", item.load, across ? " across" : " back")}: ${where}`;
-    } else {
+    let head;
+    let banks = "";
+    if (item.kind === "refused") {
       const [symbol, why] = REFUSALS[item.verdict.reason];
       const way = item.verdict.reason === "absent" ? "" : state.boat === "left" ? " across" : " back";
-      text = `${say.lead(symbol, item.load, way)}: ${why(item.verdict, say)}`;
+      head = `${say.lead(symbol, item.load, way)}: ${why(item.verdict, say)}`;
+    } else {
+      const across = state.boat === "right";
+      const lead = item.kind === "start" ? "Start" : say.lead(across ? "\u2192" : "\u2190", item.load, across ? " across" : " back");
+      head = `${lead}: ${say.bank(state.left)} left`;
+      banks = `${say.and}${say.bank(state.right)} right${say.and}boat ${state.boat}`;
     }
     if (!with_outcome || !item.outcome) {
-      return text;
+      return [head, banks, ""];
     }
     const [symbol, words] = OUTCOMES[item.outcome];
-    return `${text}${say.mark(symbol)} ${words(item)}`;
+    return [head, banks, `${say.mark(symbol)} ${words(item)}`];
   };
+
+  const label = (item, with_outcome, say) => parts(item, with_outcome, say).join("");
 
   // What the tree's name adds for a search with another repeat check.
   const CHECK_WORDS = { branch: "", shared: ", one list of visited states for every branch", off: ", no repeat check" };
@@ -77,7 +80,11 @@ const river_tree_view = (() => {
 
   // The label shown, and the words read in its place.
   const write = (li, item, known) => {
-    li.firstChild.textContent = label(item, known);
+    const [head, banks, outcome] = parts(item, known);
+    const part = document.createElement("span");
+    part.className = "banks";
+    part.textContent = banks;
+    li.firstChild.replaceChildren(head, part, outcome);
     li.children[1].textContent = label(item, known, READ);
   };
 
@@ -255,15 +262,37 @@ const river_tree_view = (() => {
     view = null;
   };
 
-  // The whole tree of one search as a printed outline: one row an item,
-  // indented by its level, with its outcome; a table, so that its heading is
-  // printed at the top of every page.
+  // The whole tree as a printed outline, a line an item, indented by level
+  // and led by its crossing. Print cannot repeat a branch atop each page, so
+  // the outline comes in pages of as many lines as A4 and Letter hold, each
+  // with the key and the branch to its first line.
+  const PAGE_LINES = 44;
+  const KEY = "Key: the number is the crossing a line\u2019s load makes; \u2192 or \u2190 followed, to the right " +
+    "or back to the left; \u2205 not on the bank; \u21ba repeats a state of the branch; \u2717 leaves missionaries " +
+    "outnumbered; \u2298 on the shared list; \u2702 stopped by the limit; \u2605 a solution printed; \u25c6 across " +
+    "below the limit.";
+
+  const branch_to = (grown, item) => {
+    const moves = [];
+    for (let up = grown.items[item.parent]; up.parent >= 0; up = grown.items[up.parent]) {
+      // A move is kept whole on a line.
+      moves.unshift(`${up.level - 1} ${up.state.boat === "right" ? "\u2192" : "\u2190"} ${bank(up.load)}`.replace(/ /g, "\u00a0"));
+    }
+    return ["Start", ...moves].join(", ");
+  };
+
   const outline = (grown) => {
-    const rows = grown.items.map((item) =>
-      `<tr><td class="level" style="padding-left: ${(item.level - 1) * 0.6 + 0.2}cm">${label(item, true)}</td></tr>`);
-    return `<table><thead><tr><th><h2>The search at limit ${grown.limit}${CHECK_WORDS[grown.check]}: ` +
-      `${grown.items.length} items</h2></th></tr>` +
-      `</thead><tbody>${rows.join("")}</tbody></table>`;
+    const count = Math.ceil(grown.items.length / PAGE_LINES);
+    const pages = [];
+    for (let p = 0; p < count; ++p) {
+      const lines = grown.items.slice(p * PAGE_LINES, (p + 1) * PAGE_LINES);
+      const rows = lines.map((item) => `<tr><td>${item.level > 1 ? item.level - 1 : ""}</td>` +
+        `<td style="padding-left: ${item.level * 4 - 3}mm">${label(item, true)}</td></tr>`);
+      const path = p === 0 ? "" : `<p>Continued from page ${p}, on the branch ${branch_to(grown, lines[0])}.</p>`;
+      pages.push(`<section><h2>The search at limit ${grown.limit}${CHECK_WORDS[grown.check]}: ${grown.items.length} items, ` +
+        `page ${p + 1} of ${count}</h2><p>${KEY}</p>${path}<table>${rows.join("")}</table></section>`);
+    }
+    return pages.join("");
   };
 
   return { label, attach, build, show, clear, outline };

@@ -6,17 +6,18 @@
 // out here from that dump, the puzzle's rules and src/crossing.cpp, not
 // from the page's code or the trace text it reads.
 //
-// node watch_test.js <check> <chromium> <site folder> <expected-sweep program> <trace-dump program>
+// node watch_test.js <check> <chromium> <site folder> <expected-sweep program> <trace-dump program> <pdftotext>
 "use strict";
 
 const childProcess = require("child_process");
 const fs = require("fs");
+const os = require("os");
 const path = require("path");
 const vm = require("vm");
 const { readDiagrams } = require("./diagrams");
 
 const { stubTrace, siteCopy, runNamedCheck, readPicture, withVisit, expectNoViolations, expect } = require("./browser");
-const [which, chromium, site, expectedProgram, dumpProgram] = process.argv.slice(2);
+const [which, chromium, site, expectedProgram, dumpProgram, pdftotext] = process.argv.slice(2);
 // The program's sweep, and every limit the view offers.
 const LIMITS = [10, 11, 12, 13, 14];
 const ALL_LIMITS = Array.from({ length: 16 }, (_, limit) => limit);
@@ -1065,13 +1066,10 @@ async function checkPrinted(page, dump) {
             const fields = expectedFields(dump, index, dump.steps.length - 1);
             return { fields, level: item.level };
         });
-        const outline = printed.map((line) => {
-            const parsed = parseLabel(line);
-            const outcome = parsed && parseOutcome(parsed.tail);
-            return parsed && outcome !== null ? parsed.fields + outcome : null;
-        }).filter((fields) => fields !== null);
-        expect(same(outline, labels.map((label) => label.fields)),
+        const outline = printedLines(printed);
+        expect(same(outline.map((line) => line.fields), labels.map((label) => label.fields)),
             `the printout holds ${outline.length} items of the tree, not the ${labels.length} of limit ${dump.limit} in order`);
+        expectCrossings(outline, dump, "the printout");
         expect(!printed.some((line) => /^Solution \(\d\d\)|^Step through a solution$/.test(line)), "another worksheet is printed too");
         // Indented by level: the left edge of each printed label, by level.
         const edges = await page.evaluate(() => {
@@ -1099,6 +1097,180 @@ async function checkPrinted(page, dump) {
             `the printed outline is not indented by level: ${JSON.stringify([...byLevel])}`);
     } finally {
         await page.emulateMedia({ media: "screen" });
+    }
+}
+
+// The lines of a printed outline among the lines of a printout: each an
+// item's label, led by the crossing its load makes, none for the start;
+// each back in the dump's words, with the crossing it gives.
+function printedLines(lines) {
+    return lines.map((line) => {
+        const found = /^(?:(\d+)\s+)?(\S.*)$/.exec(line.trim().replace(/\s+/g, " "));
+        const parsed = found && parseLabel(found[2]);
+        const outcome = parsed && parseOutcome(parsed.tail);
+        return parsed && outcome !== null ? { fields: parsed.fields + outcome, crossing: found[1] === undefined ? null : Number(found[1]) } : null;
+    }).filter((line) => line !== null);
+}
+
+function expectCrossings(outline, dump, where) {
+    outline.forEach((line, i) => {
+        const item = dump.items[i];
+        const crossing = item.kind === "start" ? null : depthOf(item);
+        expect(line.crossing === crossing, `${where}: item ${i + 1} (${item.line}) is printed with crossing ${line.crossing}, not ${crossing}`);
+    });
+}
+
+// What the key of the printed tree says each symbol means, in the tests' own
+// table: every symbol a tree may show.
+const PRINTED_KEY = [
+    ["→ or ←", "followed, to the right or back to the left"],
+    ["∅", "not on the bank"],
+    ["↺", "repeats a state of the branch"],
+    ["✗", "leaves missionaries outnumbered"],
+    ["⊘", "on the shared list"],
+    ["✂", "stopped by the limit"],
+    ["★", "a solution printed"],
+    ["◆", "across below the limit"],
+];
+
+// The pages Chromium prints, as poppler's pdftotext reads its PDF back: the
+// lines of each page, laid out as they are printed.
+async function printedPdf(page, format) {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), "river-crossing-pdf-"));
+    try {
+        const file = path.join(folder, "printed.pdf");
+        fs.writeFileSync(file, await page.pdf({ format }));
+        const text = childProcess.execFileSync(pdftotext, ["-layout", "-enc", "UTF-8", file, "-"], { encoding: "utf8" });
+        // Each page ends in a form feed.
+        return text.split("\f").slice(0, -1).map((sheet) => sheet.split("\n").map((line) => line.trim()).filter((line) => line !== ""));
+    } finally {
+        fs.rmSync(folder, { recursive: true });
+    }
+}
+
+// The branch that leads to an item, in the dump's words: the start, then
+// each crossing's number, arrow and load.
+function branchTo(dump, index) {
+    const moves = [];
+    for (let up = dump.items[index].parent; up !== 0; up = dump.items[up].parent) {
+        const item = dump.items[up];
+        moves.unshift(`${depthOf(item)} ${arrowOf(item)} ${counts(item.load)}`);
+    }
+    return ["Start", ...moves].join(", ");
+}
+
+// The printed tree read from Chromium's PDF, on A4 and on Letter: at most
+// three pages, each holding the key; the whole tree in order, each line with
+// its crossing; and each page after the first opening with the branch that
+// leads to its first line.
+async function checkPrintedPdf(page, dump) {
+    for (const format of ["A4", "Letter"]) {
+        const pages = await printedPdf(page, format);
+        const at = `limit ${dump.limit} printed on ${format}`;
+        expect(pages.length >= 1 && pages.length <= 3, `${at}: ${pages.length} pages`);
+        let first = 0;
+        pages.forEach((lines, p) => {
+            const where = `${at}, page ${p + 1}`;
+            const words = lines.join(" ").replace(/\s+/g, " ");
+            const missing = PRINTED_KEY.filter(([symbol, meaning]) => !words.includes(`${symbol} ${meaning}`));
+            expect(words.includes("Key: the number is the crossing a line’s load makes") && missing.length === 0,
+                `${where}: the key is missing ${missing.length > 0 ? JSON.stringify(missing.map(([symbol]) => symbol)) : "its numbers"}:\n${words}`);
+            const outline = printedLines(lines);
+            expect(outline.length > 0, `${where}: no line of the tree`);
+            const head = lines.slice(0, lines.findIndex((line) => printedLines([line]).length > 0)).join(" ").replace(/\s+/g, " ");
+            if (p === 0) {
+                expect(outline[0].fields === dump.items[0].fields, `${where}: the tree does not begin with the start`);
+            } else {
+                const path = /Continued from page (\d+), on the branch (.*)\.$/.exec(head);
+                const expected = branchTo(dump, first);
+                expect(path !== null && Number(path[1]) === p && path[2] === expected,
+                    `${where}: its head does not name the branch to its first line, ${expected}: ${JSON.stringify(head)}`);
+            }
+            first += outline.length;
+        });
+        const outline = printedLines(pages.flat());
+        expect(same(outline.map((line) => line.fields), dump.items.map((item, i) => expectedFields(dump, i, dump.steps.length - 1))),
+            `${at}: the pages hold ${outline.length} lines of the tree, not the ${dump.items.length} items in order`);
+        expectCrossings(outline, dump, at);
+        console.log(`  ${at}: ${pages.length} pages, lines ${pages.map((lines) => printedLines(lines).length).join(", ")}`);
+    }
+}
+
+// The current line of the tree and the lines of its branch, from it up to
+// the start, as drawn: each one's level, box and how many lines it takes.
+function drawnBranch(page) {
+    return page.locator("#watch-tree [aria-selected=true]").evaluate((current) => {
+        const branch = [];
+        for (let up = current; up; up = up.parentElement.closest("[role=treeitem]")) {
+            const label = up.firstElementChild;
+            const range = document.createRange();
+            range.selectNodeContents(label);
+            const tops = new Set([...range.getClientRects()].filter((rect) => rect.width > 0).map((rect) => Math.round(rect.top)));
+            const box = label.getBoundingClientRect();
+            branch.push({ level: up.getAttribute("aria-level"), lines: tops.size, left: box.left, right: box.right, top: box.top, bottom: box.bottom });
+        }
+        return branch;
+    });
+}
+
+// On a phone, stepping limit `limit` from its start to step `last` with the
+// Next button, the page scrolled once to the view: after every step the
+// picture, the step's sentence, the tree's box and the button are in the
+// window together; a line at crossing 11 takes two lines at most, and so do
+// the lines of its branch, each within the window's width, its parent's line
+// in sight in the tree's box.
+async function checkPhoneSteps(page, dump, last) {
+    await chooseLimit(page, dump.limit);
+    await page.locator("#watch-stage").evaluate((stage) => window.scrollBy(0, stage.getBoundingClientRect().top - 8));
+    const { width, height } = page.viewportSize();
+    let deep = 0;
+    for (let i = 1; i <= last; ++i) {
+        await button(page, "next").click();
+        const where = `limit ${dump.limit}, step ${i + 1}`;
+        const boxes = { picture: await page.locator("#watch-picture").boundingBox(), sentence: await page.locator("#watch-said").boundingBox(),
+            tree: await treeBox(page), next: await button(page, "next").boundingBox() };
+        const outside = Object.keys(boxes).filter((name) => !within(boxes[name], width, height));
+        expect(outside.length === 0, `${where}: out of sight: ${outside.join(", ")} (${JSON.stringify(boxes)})`);
+        if (dump.items[dump.steps[i].item].level !== 12) {
+            continue;
+        }
+        deep += 1;
+        const drawn = await drawnBranch(page);
+        const [current, parent] = drawn;
+        expect(current.level === "12", `${where}: the current line is at level ${current.level}, not 12`);
+        const long = drawn.filter((line) => line.lines > 2 || line.left < 0 || line.right > width);
+        expect(long.length === 0, `${where}: lines of the branch over two lines high or out of the window: ${JSON.stringify(long)}`);
+        const box = boxes.tree;
+        expect([current, parent].every((line) => line.top >= box.y - 0.5 && line.bottom <= box.y + box.height + 0.5),
+            `${where}: the current line or its parent's is out of the tree's box ${JSON.stringify(box)}: ${JSON.stringify([current, parent])}`);
+    }
+    expect(deep > 0, `limit ${dump.limit}: no line at crossing 11 in ${last + 1} steps`);
+}
+
+// On a phone every cell of each table, its words within it, lies within the
+// window and within the box that holds it, which has nothing to scroll
+// sideways.
+async function checkPhoneTables(page) {
+    await page.waitForFunction(() => !/being counted/.test(document.getElementById("watch-what-if").textContent), null, { timeout: 60000 });
+    const width = page.viewportSize().width;
+    for (const table of ["#watch-across", "#watch-what-if"]) {
+        const drawn = await page.locator(table).evaluate((element) => {
+            const box = element.closest(".table-box");
+            const frame = box.getBoundingClientRect();
+            return {
+                scrolls: box.scrollWidth > box.clientWidth + 0.5,
+                frame: { left: frame.left, right: frame.right },
+                cells: [...element.querySelectorAll("th, td")].map((cell) => {
+                    const rect = cell.getBoundingClientRect();
+                    return { text: cell.textContent.trim().slice(0, 30), left: rect.left, right: rect.right,
+                        spills: cell.scrollWidth > cell.clientWidth };
+                }),
+            };
+        });
+        const out = drawn.cells.filter((cell) => cell.spills || cell.left < Math.max(0, drawn.frame.left) - 0.5 ||
+            cell.right > Math.min(width, drawn.frame.right) + 0.5);
+        expect(drawn.cells.length > 0 && out.length === 0 && !drawn.scrolls,
+            `${table}: cells out of sight ${JSON.stringify(out.slice(0, 5))}${drawn.scrolls ? ", and its box scrolls sideways" : ""}`);
     }
 }
 
@@ -1952,6 +2124,19 @@ const checks = {
                     expect(within(await control.boundingBox(), 640, 450), `${id} cannot be brought fully into sight`);
                 }
             })],
+        ...[[11, (dump) => goalSteps(dump)[0]], [13, (dump) => dump.steps.findIndex((step) => step.event === "early")]].map(([limit, last]) =>
+            [`at 360 × 800, stepping limit ${limit}, the picture, the sentence, the tree and Next are in sight together; ` +
+                "a line at crossing 11 and its branch take two lines at most, its parent in sight",
+            () => withVisit(browser, watchUrl, { viewport: { width: 360, height: 800 } }, async (page) => {
+                await openWatch(page);
+                const dump = dumpOf(limit);
+                await checkPhoneSteps(page, dump, last(dump));
+            })]),
+        ["at 360 × 800 every column of each table is in sight, with nothing to scroll sideways",
+            () => withVisit(browser, watchUrl, { viewport: { width: 360, height: 800 } }, async (page) => {
+                await openWatch(page);
+                await checkPhoneTables(page);
+            })],
         ["printed, the chosen limit's whole tree is an outline, one line per item",
             () => withVisit(browser, watchUrl, {}, async (page) => {
                 await openWatch(page);
@@ -1962,6 +2147,13 @@ const checks = {
                 await checkPrinted(page, dumpOf(13));
             })],
     ],
+    paper: (browser) => [11, 13].map((limit) => [`printed from limit ${limit}, Chromium's PDF on A4 and Letter is three pages ` +
+        "at most, each with the key and, after the first, the branch to its first line; every line with its crossing",
+    () => withVisit(browser, watchUrl, {}, async (page) => {
+        await openWatch(page);
+        await chooseLimit(page, limit);
+        await checkPrintedPdf(page, dumpOf(limit));
+    })]),
     axe: (browser) => [[1280, 900], [360, 800]].flatMap(([width, height]) => [[
         `axe-core at ${width} px at the start, the middle and the end of limit 11`,
         () => withVisit(browser, watchUrl, { viewport: { width, height } }, async (page) => {
