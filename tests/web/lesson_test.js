@@ -10,6 +10,7 @@ const childProcess = require("child_process");
 const zlib = require("zlib");
 const { visit, stubSite, heldSite, siteWithout, runNamedCheck, readPicture, withVisit, expectNoViolations, expect } = require("./browser");
 const { readDiagrams, expectedSentence } = require("./diagrams");
+const { expectDrawnWell } = require("./drawn");
 
 const [which, chromium, site, expectedProgram] = process.argv.slice(2);
 const sweepText = childProcess.execFileSync(process.execPath, [expectedProgram], { encoding: "latin1" });
@@ -32,6 +33,7 @@ async function expectState(page, solution, k) {
     expect(shown.boat === state.boat, `${where}: the boat is drawn at the ${shown.boat} bank`);
     expect(Object.keys(shown.shapes).length === new Set(Object.values(shown.shapes)).size,
         `${where}: missionaries and cannibals are drawn with the same shape`);
+    await expectDrawnWell(page, "#picture", where);
     const sentence = expectedSentence(solution.states, k);
     const live = await page.locator("[aria-live=polite]").allInnerTexts();
     expect(live.includes(sentence), `${where}: no polite live region says ${JSON.stringify(sentence)}: ${JSON.stringify(live)}`);
@@ -289,14 +291,16 @@ async function playSolution(page, solution) {
         const after = solution.states[k];
         const from = before.boat;
         const key = k % 2 === 0 ? (k % 4 === 0 ? "Enter" : " ") : null;
+        const where = `playing ${solution.name}, crossing ${k}`;
         for (const kind of ["m", "c"]) {
             for (let n = before[from][kind] - after[from][kind]; n > 0; --n) {
                 await press(page, controls.add(from, kind), key);
             }
         }
+        await expectDrawnWell(page, "#play-picture", `${where}, the boat loaded`);
         await press(page, controls.row, key);
+        await expectDrawnWell(page, "#play-picture", where);
         const shown = await readPicture(page, "#play-picture");
-        const where = `playing ${solution.name}, crossing ${k}`;
         expect(same(shown.left, after.left) && same(shown.right, after.right) && shown.elsewhere === 0 &&
             shown.boat === after.boat, `${where}: the picture shows ${JSON.stringify(shown)}`);
         const sentence = expectedSentence(solution.states, k);
@@ -544,6 +548,10 @@ const checks = {
                 const missed = wanted.filter((id) => !measured.has(id));
                 expect(missed.length === 0, `not measured, so not in sight: ${JSON.stringify(missed)}`);
             })]),
+        // The step-through's pictures at this width are held to how they are
+        // drawn by the walk above; the game's here, as it is played.
+        ["360 px wide, a game played to the end: each picture drawn legible, its figures in place",
+            () => withVisit(browser, siteUrl, { viewport: { width: 360, height: 800 } }, (page) => playSolution(page, sweep[3]))],
         ["a disabled control looks unlike an enabled one: Previous at the start, the game's moves at the end",
             () => withVisit(browser, siteUrl, {}, async (page) => {
                 const controls = playControls(page);
@@ -576,6 +584,7 @@ const checks = {
             const expected = solution.states.map((state, k) => expectedSentence(solution.states, k));
             expect(same(sentences, expected), `the worksheet says ${JSON.stringify(sentences)}`);
             expect(await page.locator("#solution-sheet td svg").count() === expected.length, "a worksheet state has no picture");
+            await expectDrawnWell(page, "#solution-sheet", "the printed solution");
             for (const hidden of [buttons(page).next, chooser(page), page.locator("#output")]) {
                 expect(!(await hidden.isVisible()), "a control or the text is printed");
             }
@@ -602,6 +611,7 @@ const checks = {
                 const start = await sheet.locator(".start p").first().innerText();
                 expect(start === expectedSentence(sweep[0].states, 0), `the worksheet starts with ${JSON.stringify(start)}`);
                 expect(await sheet.locator(".start svg").count() === 1, "the start is not drawn");
+                await expectDrawnWell(page, "#blank-sheet", `the blank worksheet printed ${when}`);
                 // As many rows as the shortest solutions take crossings: 11,
                 // the boat going right on odd crossings; nothing filled in.
                 const numbers = await sheet.locator(".crossing th").allInnerTexts();

@@ -15,6 +15,7 @@ const os = require("os");
 const path = require("path");
 const vm = require("vm");
 const { readDiagrams } = require("./diagrams");
+const { expectDrawnWell } = require("./drawn");
 
 const { stubTrace, siteCopy, runNamedCheck, readPicture, withVisit, expectNoViolations, expect } = require("./browser");
 const [which, chromium, site, expectedProgram, dumpProgram, pdftotext] = process.argv.slice(2);
@@ -538,6 +539,7 @@ async function checkStep(page, dump, stepIndex, spoken, where) {
     expect(same(roving, [selected]) && view.items.every((shown, i) => i === selected || shown.tabindex === "-1"),
         `${at}: the items with tabindex 0 are ${JSON.stringify(roving.map((i) => i + 1))}`);
     const branch = checkBranch(dump, view, stepIndex, at);
+    await expectDrawnWell(page, "#watch-picture", at);
     const repeated = view.items.map((shown, i) => (shown.repeated ? i : -1)).filter((i) => i >= 0);
     // A repeat marks the state of the branch it repeats; a state seen before,
     // the item where the search first reached it, wherever that is.
@@ -977,6 +979,7 @@ async function checkSpace(page, dump, stepIndex, where, spoken = true) {
     }, wanted, { timeout: 2000 }).catch(() => {});
     const space = await readSpace(page);
     expect(space.role === "img" && space.labelledBy === "watch-space-words", `${at}: the state space is not an image named by its words`);
+    await expectDrawnWell(page, "#watch-space", at);
     expect(space.edges > 0, `${at}: the state space draws no crossings between states`);
     const drawn = space.segments.map(({ crossing, from, to }) => ({ crossing, from, to }))
         .sort((a, b) => Number(a.crossing) - Number(b.crossing));
@@ -2107,6 +2110,20 @@ const checks = {
                 }
                 const small = (await controlBoxes(page)).filter((box) => box.width < 24 || box.height < 24);
                 expect(small.length === 0, `controls under 24 × 24 px: ${JSON.stringify(small)}`);
+            })],
+        ["at 360 × 800 the picture and the state space are drawn legible, the picture's figures in place, at the start, a goal and the end",
+            () => withVisit(browser, watchUrl, { viewport: { width: 360, height: 800 } }, async (page) => {
+                await openWatch(page);
+                await chooseLimit(page, 11);
+                for (const [where, control] of [["the start", "first"], ["a goal", "goal"], ["the end", "last"]]) {
+                    await press(page, control);
+                    // The state space is drawn by a timer the step sets: one
+                    // set after it runs after it.
+                    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve)));
+                    for (const picture of ["#watch-picture", "#watch-space"]) {
+                        await expectDrawnWell(page, picture, `360 px, ${where}`);
+                    }
+                }
             })],
         ["at 200 % zoom nothing in the view is cut off and every control can be reached",
             () => withVisit(browser, watchUrl, { viewport: { width: 640, height: 450 }, deviceScaleFactor: 2 }, async (page) => {
