@@ -1,6 +1,7 @@
 // The step-through view: a solution chosen, one of its states shown as the
 // scene draws it, with the program's own lines beside it, and the solution
 // as a worksheet for printing. The controls only choose which state is shown.
+// It also opens the parts under the game by their buttons and links.
 "use strict";
 
 const river_lesson = (() => {
@@ -55,20 +56,30 @@ const river_lesson = (() => {
   };
 
   // The solutions stay out of sight until they are asked for, so that a
-  // pupil meets the puzzle before its answer. Opening them puts the focus on
-  // the step-through, where its keys work at once.
-  const set_open = (open) => {
-    element("solutions").hidden = !open;
-    element("to-solutions").setAttribute("aria-expanded", String(open));
-    element("to-solutions").textContent = open ? "Hide the solutions" : "Show the solutions";
+  // pupil meets the puzzle before its answer; the search can be watched
+  // before them. Each part: its button, its words open and shut, and the
+  // view whose heading, focused, lets its keys work at once.
+  const PARTS = {
+    solutions: ["to-solutions", "Hide the solutions", "Show the solutions", "lesson"],
+    watch: ["to-watch", "Hide the search", "Watch the search", "watch"],
   };
 
+  const set_open = (part, open) => {
+    const [button, open_words, shut_words] = PARTS[part];
+    element(part).hidden = !open;
+    element(button).setAttribute("aria-expanded", String(open));
+    element(button).textContent = open ? open_words : shut_words;
+  };
+
+  // The part that opens which holds `target`, if one does.
+  const part_of = (target) => Object.keys(PARTS).find((part) => element(part).contains(target));
+
   const open_at = (target) => {
-    set_open(true);
-    if (target === element("solutions") || element("lesson").contains(target)) {
-      element("lesson-heading").focus();
-    } else if (element("watch").contains(target)) {
-      element("watch-heading").focus();
+    const part = part_of(target);
+    const view = PARTS[part][3];
+    set_open(part, true);
+    if (target === element(part) || element(view).contains(target)) {
+      element(`${view}-heading`).focus();
     }
     target.scrollIntoView();
   };
@@ -76,19 +87,19 @@ const river_lesson = (() => {
   // Opens the solutions at one of them, in the step-through, from elsewhere
   // on the page (a goal of the search's tree).
   const show_solution = (index) => {
-    set_open(true);
+    set_open("solutions", true);
     element("solution").value = index;
     choose(index);
     element("lesson-heading").focus();
     element("lesson").scrollIntoView();
   };
 
-  // A link to a part of the solutions, such as index.html#solutions, opens
-  // them there: the browser cannot scroll to what is hidden on its own. The
-  // start-up follows the link once the page above the solutions is drawn.
+  // A link to a part that opens, such as index.html#solutions, opens it
+  // there: the browser cannot scroll to what is hidden on its own. The
+  // start-up follows the link once the page above the parts is drawn.
   const follow_fragment = () => {
     const target = location.hash.length > 1 && document.getElementById(decodeURIComponent(location.hash.slice(1)));
-    if (target && element("solutions").contains(target)) {
+    if (target && part_of(target)) {
       open_at(target);
     }
   };
@@ -119,13 +130,15 @@ const river_lesson = (() => {
     element("previous").addEventListener("click", () => go_to(shown.k - 1));
     element("next").addEventListener("click", () => go_to(shown.k + 1));
     element("lesson").addEventListener("keydown", on_key);
-    element("to-solutions").addEventListener("click", () => {
-      if (element("solutions").hidden) {
-        open_at(element("solutions"));
-      } else {
-        set_open(false);
-      }
-    });
+    for (const part of Object.keys(PARTS)) {
+      element(PARTS[part][0]).addEventListener("click", () => {
+        if (element(part).hidden) {
+          open_at(element(part));
+        } else {
+          set_open(part, false);
+        }
+      });
+    }
     window.addEventListener("hashchange", follow_fragment);
     element("lesson").hidden = false;
     element("solutions-line").hidden = false;

@@ -167,16 +167,18 @@ const river_tree_view = (() => {
   // Keeps the current item in sight within the tree's own scrolling box,
   // without scrolling the page.
   const keep_in_sight = (li) => {
-    // Out of sight, as until the solutions are shown, there is nothing to
+    // Out of sight, as until the search is watched, there is nothing to
     // keep in sight, and asking where things are would lay the page out.
     if (tree.closest("[hidden]") !== null) {
       return;
     }
     const box = tree.parentElement;
     const shown = li.firstChild.getBoundingClientRect();
-    const frame = box.getBoundingClientRect();
-    if (shown.top < frame.top || shown.bottom > frame.bottom) {
-      box.scrollTop += shown.top - frame.top - (frame.height - shown.height) / 2;
+    // What the box shows of its lines lies inside its border and above a
+    // scroll bar along its foot.
+    const top = box.getBoundingClientRect().top + box.clientTop;
+    if (shown.top < top || shown.bottom > top + box.clientHeight) {
+      box.scrollTop += shown.top - top - (box.clientHeight - shown.height) / 2;
     }
   };
 

@@ -48,7 +48,18 @@ const river_watch = (() => {
   // The pupil's predictions in the search shown.
   let tally = { right: 0, asked: 0 };
 
-  const set_enabled = (button, enabled) => button.setAttribute("aria-disabled", enabled ? "false" : "true");
+  // A control that cannot act says why in its name, after the words it shows.
+  const say_why = (control, words, why) => {
+    if (why) {
+      control.setAttribute("aria-label", `${words} (${why})`);
+    } else {
+      control.removeAttribute("aria-label");
+    }
+  };
+  const set_enabled = (button, enabled, why) => {
+    button.setAttribute("aria-disabled", enabled ? "false" : "true");
+    say_why(button, button.textContent, enabled ? null : why);
+  };
   const enabled = (button) => button.getAttribute("aria-disabled") !== "true";
   const text_of = (pointer) => library.UTF8ToString(pointer);
 
@@ -181,7 +192,7 @@ const river_watch = (() => {
     }
     const waiting = asking();
     for (const button of box.querySelectorAll("[data-guess]")) {
-      set_enabled(button, waiting);
+      set_enabled(button, waiting, "no load to predict here");
     }
     if (waiting) {
       const event = grown.steps[k + 1].event;
@@ -219,13 +230,18 @@ const river_watch = (() => {
     show_stack();
     show_code();
     show_question();
-    set_enabled(element("watch-first"), k > 0);
-    set_enabled(element("watch-previous"), can_go_back());
-    set_enabled(element("watch-next"), can_go_on() && !asking());
-    set_enabled(element("watch-last"), k < last());
-    set_enabled(element("watch-goal"), river_search.next_goal(grown, k) >= 0);
-    set_enabled(element("watch-play"), !predicting() && (playing !== null || k < last()));
-    set_enabled(element("watch-next-pass"), deepening() && pass < passes.length - 1);
+    const at_start = "already at the start";
+    const at_end = "already at the end";
+    const none = river_search.next_goal(grown, -1) < 0 ? `this ${deepening() ? "pass" : "limit"} prints none`
+      : "none after this step";
+    set_enabled(element("watch-first"), k > 0, at_start);
+    set_enabled(element("watch-previous"), can_go_back(), at_start);
+    set_enabled(element("watch-next"), can_go_on() && !asking(), can_go_on() ? "predict the next load first" : at_end);
+    set_enabled(element("watch-last"), k < last(), at_end);
+    set_enabled(element("watch-goal"), river_search.next_goal(grown, k) >= 0, none);
+    set_enabled(element("watch-play"), !predicting() && (playing !== null || k < last()),
+      predicting() ? "not while predicting" : at_end);
+    set_enabled(element("watch-next-pass"), deepening() && pass < passes.length - 1, "this is the last pass");
     if (drawing === null) {
       drawing = setTimeout(draw_space);
     }
@@ -368,8 +384,10 @@ const river_watch = (() => {
     const on = element("watch-deepen").checked;
     passes = on ? river_search.deepen(searches_with("branch").map(river_search.costs)) : null;
     pass = on ? 0 : null;
-    element("watch-limit").disabled = on;
-    element("watch-check").disabled = on;
+    for (const list of [element("watch-limit"), element("watch-check")]) {
+      list.disabled = on;
+      say_why(list, list.labels[0].textContent, on ? "deepening sets it" : null);
+    }
     element("watch-next-pass").hidden = !on;
     if (on) {
       element("watch-check").value = "branch";
@@ -452,11 +470,12 @@ const river_watch = (() => {
 
   // Whatever has the focus in this part of the page, the keys step the
   // search, but in a list or a box, whose own keys choose what it offers,
-  // and not while the search is only counted.
+  // or in the code or a table, whose own keys scroll it, and not while the
+  // search is only counted.
   const on_key = (event) => {
     const arrow = event.key.length > 1;
     if (!KEYS.includes(event.key) || event.altKey || event.ctrlKey || event.metaKey || (arrow && event.shiftKey) ||
-        ["SELECT", "INPUT"].includes(event.target.tagName) || element("watch-view").hidden ||
+        event.target.closest("select, input, textarea, [role=region]") !== null || element("watch-view").hidden ||
         element("watch-stage").hidden) {
       return;
     }
@@ -627,6 +646,12 @@ const river_watch = (() => {
     element("watch-limit").addEventListener("change", choose);
     element("watch-check").addEventListener("change", choose);
     element("watch-deepen").addEventListener("change", set_deepening);
+    // A pace chosen during a play is the wait for its next step.
+    element("watch-pace").addEventListener("change", () => {
+      if (playing !== null) {
+        set_playing(true);
+      }
+    });
     element("watch-predict").addEventListener("change", () => {
       set_playing(false);
       show();

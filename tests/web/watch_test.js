@@ -25,7 +25,8 @@ const ALL_LIMITS = Array.from({ length: 16 }, (_, limit) => limit);
 // With no repeat check the view draws the tree up to this limit, and beyond
 // it only counts the search.
 const OFF_DRAWN = 5;
-const watchUrl = `file://${site}/index.html#watch`;
+const siteUrl = `file://${site}/index.html`;
+const watchUrl = `${siteUrl}#watch`;
 const sweep = readDiagrams(childProcess.execFileSync(process.execPath, [expectedProgram], { encoding: "latin1" }));
 
 // ---- The tests' reading of the dump --------------------------------------------
@@ -522,12 +523,47 @@ function checkBranch(dump, view, stepIndex, where) {
     return marked;
 }
 
+// Where the current line of the tree is drawn, and what the tree's
+// scrolling box shows of its lines: inside its border, above a scroll bar.
+// A tree with no box of its own shows in the window.
+function sightOf(page) {
+    return page.evaluate(() => {
+        const line = document.querySelector("#watch-tree [role=treeitem][aria-selected=true] > .label");
+        let box = document.getElementById("watch-tree");
+        while (box.id !== "watch" && !/auto|scroll/.test(getComputedStyle(box).overflowY)) {
+            box = box.parentElement;
+        }
+        const own = box.id !== "watch";
+        const area = own ? box : document.documentElement;
+        const frame = own ? box.getBoundingClientRect() : { top: 0, left: 0 };
+        const top = frame.top + area.clientTop;
+        const left = frame.left + area.clientLeft;
+        const drawn = line.getBoundingClientRect();
+        return {
+            own,
+            drawn: { top: drawn.top, bottom: drawn.bottom, left: drawn.left, right: drawn.right },
+            shown: { top, bottom: top + area.clientHeight, left, right: left + area.clientWidth },
+        };
+    });
+}
+
+// The current line is wholly in sight, wherever the step came from.
+async function checkSight(page, at) {
+    const { own, drawn, shown } = await sightOf(page);
+    const edges = (box) => `${Math.round(box.left)}..${Math.round(box.right)} × ${Math.round(box.top)}..${Math.round(box.bottom)}`;
+    expect(drawn.top >= shown.top - 0.5 && drawn.bottom <= shown.bottom + 0.5 && drawn.left >= shown.left - 0.5 &&
+        drawn.right <= shown.right + 0.5,
+    `${at}: the current line is drawn at ${edges(drawn)}, out of sight of the ${own ? "tree's box" : "window"}, ` +
+        `which shows ${edges(shown)}`);
+}
+
 // Everything the view shows at step `stepIndex`; `spoken` when the pupil
 // made the step by a button or key, so that the live region says it too.
 async function checkStep(page, dump, stepIndex, spoken, where) {
     const view = await readView(page);
     const step = dump.steps[stepIndex];
     const at = `limit ${dump.limit}, step ${stepIndex + 1} (${step.event} ${dump.items[step.item].line}), ${where}`;
+    await checkSight(page, at);
     const position = `Step ${stepIndex + 1} of ${dump.steps.length}`;
     expect(view.position === position, `${at}: the position is ${JSON.stringify(view.position)}, not ${position}`);
     checkTree(dump, view, stepIndex, at);
@@ -591,6 +627,39 @@ async function chooseLimit(page, limit) {
 async function position(page) {
     const text = await page.locator("#watch-position").innerText();
     return Number(/^Step (\d+) of \d+$/.exec(text)[1]) - 1;
+}
+
+// The paces the view offers, and the wait of each between two steps of a
+// play, in ms.
+const PACES = { slow: 2000, medium: 1000, fast: 300 };
+
+// Holds the page's clock still: a play then steps only as the test moves the
+// clock on, never by the time a run happens to take.
+async function holdClock(page) {
+    await page.clock.install();
+    await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1000));
+}
+
+// Moves the held clock on by `wait` ms; the step shown then.
+async function after(page, wait) {
+    await page.clock.runFor(wait);
+    return position(page);
+}
+
+// The play at step `from` makes its next step `wait` ms on, not one sooner.
+async function expectNextStep(page, from, wait, at) {
+    const early = await after(page, wait - 1);
+    expect(early === from, `${at}: the play went from step ${from + 1} to ${early + 1} before ${wait} ms had passed`);
+    const then = await after(page, 1);
+    expect(then === from + 1, `${at}: ${wait} ms on, the play is at step ${then + 1}, not ${from + 2}`);
+}
+
+async function playing(page) {
+    const play = button(page, "play");
+    const [words, pressed] = [(await play.innerText()).trim(), await play.getAttribute("aria-pressed")];
+    expect(words === "Pause" && pressed === "true" || words === "Play" && pressed === "false",
+        `the play button says ${JSON.stringify(words)}, aria-pressed ${pressed}`);
+    return pressed === "true";
 }
 
 // Steps the view by a button or a key, checking each step as it comes.
@@ -716,19 +785,19 @@ async function checkNextSolution(page, dump) {
 }
 
 // P plays and pauses: while playing the button says Pause and is pressed.
+// The page's clock is held.
 async function checkPlayKey(page, dump) {
     await press(page, "first");
     await page.locator("#watch-pace").selectOption({ label: "fast" });
     await focusInWatch(page);
     await page.keyboard.press("p");
-    expect((await button(page, "play").innerText()).trim() === "Pause" && await button(page, "play").getAttribute("aria-pressed") === "true",
-        "after P the play button does not say Pause, pressed");
-    await page.waitForFunction(() => /^Step ([3-9]|\d\d+) of/.test(document.getElementById("watch-position").textContent));
+    expect(await playing(page), "after P the play button does not say Pause, pressed");
+    expect(await after(page, 3 * PACES.fast) === 3, "P does not play at the pace chosen");
     await focusInWatch(page);
     await page.keyboard.press("p");
-    expect((await button(page, "play").innerText()).trim() === "Play" && await button(page, "play").getAttribute("aria-pressed") === "false",
-        "after P again the play button does not say Play, not pressed");
-    await checkStep(page, dump, await position(page), true, "paused by P");
+    expect(!(await playing(page)), "after P again the play button does not say Play, not pressed");
+    expect(await after(page, 2 * PACES.fast) === 3, "after P again the play goes on");
+    await checkStep(page, dump, 3, true, "paused by P");
 }
 
 // In the tree, the up and down arrows move the focus among the items shown
@@ -1303,10 +1372,11 @@ function watchLive(page) {
     });
 }
 
-// Plays limit 11 at the fast pace, the live region heard from the press of
-// Play on; returns the tests' dump of that search.
+// Plays limit 11 at the fast pace by the held clock, the live region heard
+// from the press of Play on; returns the tests' dump of that search.
 async function playFast(page) {
     await openWatch(page);
+    await holdClock(page);
     const dump = dumpOf(11);
     await chooseLimit(page, 11);
     await page.locator("#watch-pace").selectOption({ label: "fast" });
@@ -1415,6 +1485,7 @@ async function checkPassStep(page, passes, p, i, said, full, where) {
     expect(brief.limit === String(dump.limit) && brief.choicesDisabled,
         `${at}: the limit chosen is ${brief.limit}, and the limit and check are ${brief.choicesDisabled ? "" : "not "}both disabled`);
     checkPassLine(brief.pass, passes, p, at);
+    await checkSight(page, at);
     const live = said === "pass" ? `${brief.pass} ${sentence}` : sentence;
     expect(brief.live === live, `${at}: the live region says ${JSON.stringify(brief.live)}, not ${JSON.stringify(live)}`);
     if (full) {
@@ -1963,6 +2034,281 @@ async function checkHeardOnce(page) {
     await heard(3, true, "paused");
 }
 
+
+// ---- Controls that do what they say ------------------------------------------------------
+
+// Plays the whole search of `dump` at `pace` by the held clock, Play pressed
+// again wherever it stops by itself: each step comes a pace after the one
+// before, not sooner, with its line in sight; all it shows held to the dump
+// when `full`.
+async function playThrough(page, dump, pace, full) {
+    const stops = goalSteps(dump);
+    const last = dump.steps.length - 1;
+    await chooseLimit(page, dump.limit);
+    await page.locator("#watch-pace").selectOption({ label: pace });
+    for (let i = 0; i < last;) {
+        await button(page, "play").click();
+        do {
+            await expectNextStep(page, i, PACES[pace], `limit ${dump.limit}, playing at the ${pace} pace`);
+            i += 1;
+            if (full) {
+                await checkStep(page, dump, i, i === last || stops.includes(i), `played at the ${pace} pace`);
+            } else {
+                await checkSight(page, `limit ${dump.limit}, step ${i + 1}, played at the ${pace} pace`);
+            }
+        } while (i < last && !stops.includes(i));
+        expect(!(await playing(page)) && await after(page, 2 * PACES[pace]) === i, `the play did not stop at step ${i + 1}`);
+    }
+}
+
+// A pace chosen during a play sets the wait for its next step, counted from
+// the choice, and for every step after: chosen with the pointer or with the
+// keyboard in the list.
+const PACE_CHANGES = [
+    // The pace Play was pressed at, how long into a wait the list is
+    // changed, the pace chosen and how.
+    ["slow", 500, "fast", "chosen from the list"],
+    ["fast", 100, "slow", "chosen from the list"],
+    ["medium", 999, "fast", "ArrowRight in the list"],
+    ["medium", 400, "slow", "ArrowLeft in the list"],
+];
+
+async function changePace(page, into, pace, how) {
+    const list = page.locator("#watch-pace");
+    if (how === "chosen from the list") {
+        await list.selectOption({ label: pace });
+    } else {
+        await list.focus();
+        await page.keyboard.press(/^\w+/.exec(how)[0]);
+    }
+    const shown = await list.evaluate((select) => select.selectedOptions[0].textContent.trim());
+    expect(shown === pace, `${how} ${into} ms into a wait, the pace shown is ${shown}, not ${pace}`);
+}
+
+async function checkPaceChange(page, [from, into, to, how]) {
+    const at = `${to} ${how} ${into} ms into a wait at the ${from} pace`;
+    await chooseLimit(page, 11);
+    await page.locator("#watch-pace").selectOption({ label: from });
+    await button(page, "play").click();
+    await expectNextStep(page, 0, PACES[from], `before the ${to} pace is chosen`);
+    expect(await after(page, into) === 1, `${at}: the play stepped before the pace was changed`);
+    await changePace(page, into, to, how);
+    expect(await playing(page), `${at}: choosing the pace stopped the play`);
+    for (let i = 1; i < 4; ++i) {
+        await expectNextStep(page, i, PACES[to], at);
+    }
+    await button(page, "play").click();
+}
+
+// What the browser's own list does with `key`: a copy of the list with the
+// same option chosen, outside the view, given the key.
+async function listAlone(page, selector, key) {
+    await page.evaluate((original) => {
+        const list = document.querySelector(original);
+        const copy = document.body.appendChild(list.cloneNode(true));
+        copy.id = "list-alone";
+        copy.value = list.value;
+    }, selector);
+    const copy = page.locator("#list-alone");
+    await copy.focus();
+    await page.keyboard.press(key);
+    const value = await copy.inputValue();
+    await copy.evaluate((list) => list.remove());
+    return value;
+}
+
+// Whether the page took the last key pressed for its own, from a listener
+// that hears it after every one of the page's.
+async function keyTaken(page) {
+    return page.evaluate(() => window.keyTaken);
+}
+
+async function listenForKeysTaken(page) {
+    await page.evaluate(() => window.addEventListener("keydown", (event) => {
+        window.keyTaken = event.defaultPrevented;
+    }));
+}
+
+// The step keys pressed in each list act on the list as a list of the
+// browser's own acts, and not on the step: each step key that moves in a
+// list, and a letter or a digit that chooses by its first letter. A list that
+// changes the search begins it again at its first step, as choosing does.
+const LIST_KEYS = [
+    ["#watch-limit", "11", ["ArrowLeft", "ArrowRight", "Home", "End", "PageDown", "PageUp", "1"]],
+    ["#watch-check", "shared", ["ArrowLeft", "ArrowRight", "Home", "End", "PageDown", "PageUp", "n"]],
+    ["#watch-pace", "medium", ["ArrowLeft", "ArrowRight", "Home", "End", "PageDown", "PageUp", "p"]],
+];
+
+async function checkListKeys(page, [selector, start, keys]) {
+    // Limit 5 draws the search with every check.
+    const search = { limit: selector === "#watch-limit" ? 11 : 5, check: "branch" };
+    let changed = 0;
+    for (const key of keys) {
+        await page.locator("#watch-check").selectOption(selector === "#watch-check" ? start : "branch");
+        await page.locator("#watch-limit").selectOption(String(search.limit));
+        if (selector === "#watch-pace") {
+            await page.locator(selector).selectOption({ label: start });
+        }
+        await press(page, "first");
+        for (let i = 0; i < 3; ++i) {
+            await button(page, "next").click();
+        }
+        const before = await page.locator(selector).inputValue();
+        const wanted = await listAlone(page, selector, key);
+        await page.locator(selector).focus();
+        await page.keyboard.press(key);
+        const value = await page.locator(selector).inputValue();
+        const at = `${key} in ${selector} at ${JSON.stringify(before)}`;
+        expect(value === wanted, `${at}: the list chose ${JSON.stringify(value)}, where a list alone chooses ${JSON.stringify(wanted)}`);
+        expect(!(await keyTaken(page)) && !(await playing(page)), `${at}: the view took the key for its own`);
+        changed += value === before ? 0 : 1;
+        const shown = selector === "#watch-pace" || value === before ? { ...search, step: 3 }
+            : { limit: selector === "#watch-limit" ? Number(value) : search.limit, check: selector === "#watch-check" ? value : "branch", step: 0 };
+        await checkStep(page, dumpOf(shown.limit, shown.check), shown.step, false, at);
+    }
+    expect(changed > 0, `no key moved in ${selector}`);
+}
+
+// In the code and the tables, boxes whose own keys scroll them, the step keys
+// are theirs too; anywhere else in the view they step the search.
+async function checkBoxKeys(page) {
+    const dump = dumpOf(11);
+    await chooseLimit(page, 11);
+    for (const [where, box] of [["the code", page.locator("#watch-code")],
+        ["a table", page.getByRole("region", { name: "Across the limits" })]]) {
+        for (const key of ["ArrowRight", "End", "ArrowLeft", "Home"]) {
+            await box.focus();
+            await page.keyboard.press(key);
+            expect(!(await keyTaken(page)), `${key} in ${where}: the view took the key for its own`);
+            await checkStep(page, dump, 0, false, `${key} in ${where}`);
+        }
+    }
+    await focusInWatch(page);
+    await page.keyboard.press("ArrowRight");
+    expect(await keyTaken(page), "the right arrow on the heading of the view is not taken as a step key");
+    await checkStep(page, dump, 1, true, "the right arrow on the heading of the view");
+}
+
+// A goal's line opens its solution once the search has reached it, by a
+// click and by Enter, and not before: not at the load that makes the line,
+// nor at its call, nor once the search is stepped back before it.
+async function checkGoalsReached(page, dump) {
+    let at = 0;
+    const stepTo = async (i) => {
+        await focusInWatch(page);
+        for (; at !== i; at += Math.sign(i - at)) {
+            await page.keyboard.press(i > at ? "ArrowRight" : "ArrowLeft");
+        }
+    };
+    const tryGoal = async (goal, how) => {
+        const line = page.locator("#watch-tree [role=treeitem]").nth(goal.index);
+        for (const [way, open] of [["a click", () => line.locator(":scope > .label").click()],
+            ["Enter", async () => { await line.focus(); await page.keyboard.press("Enter"); }]]) {
+            const where = `limit ${dump.limit}, step ${at + 1} ${how}: ${way} on ${dump.items[goal.index].line}, reached at step ${goal.step + 1}`;
+            await open();
+            const opened = await page.locator("#solutions").isVisible();
+            expect(opened === at >= goal.step, `${where}: the solutions are ${opened ? "" : "not "}opened`);
+            if (opened) {
+                await expectSolutionOpened(page, goal.solution, where);
+                await page.locator("#to-solutions").click();
+            }
+            expect(await position(page) === at, `${where}: the view went to step ${await position(page) + 1}`);
+        }
+    };
+    await chooseLimit(page, dump.limit);
+    for (const step of goalSteps(dump)) {
+        const goal = { step, index: dump.steps[step].item, solution: solutionOf(dump, step) };
+        // The load, the call, the goal, the step after, then back to the call.
+        for (const i of [step - 2, step - 1, step, step + 1, step - 1]) {
+            const how = i < at ? "stepped back" : "stepped on";
+            await stepTo(i);
+            await tryGoal(goal, how);
+        }
+    }
+}
+
+// The states of the view at which some control cannot act, and the reason
+// each such control gives in its name; every other is named by its words.
+// The limits that print nothing are those whose dump has no goal.
+const reasonStates = () => [
+    ["limit 11, at the start", (page) => chooseLimit(page, 11), { first: "already at the start", previous: "already at the start" }],
+    ["limit 11, at the end", async (page) => { await chooseLimit(page, 11); await button(page, "last").click(); },
+        { next: "already at the end", last: "already at the end", play: "already at the end", goal: "none after this step" }],
+    ["limit 11, past its last solution", async (page) => {
+        await chooseLimit(page, 11);
+        const goals = goalSteps(dumpOf(11));
+        for (let i = 0; i <= goals.length; ++i) {
+            await button(page, i < goals.length ? "goal" : "next").click();
+        }
+    }, { goal: "none after this step" }],
+    ...ALL_LIMITS.filter((limit) => goalSteps(dumpOf(limit)).length === 0).map((limit) => [`limit ${limit}, which prints nothing`,
+        (page) => chooseLimit(page, limit), { first: "already at the start", previous: "already at the start", goal: "this limit prints none" }]),
+    ["predicting, with a load to predict", async (page) => {
+        await chooseLimit(page, 11);
+        await page.locator("#watch-predict").check();
+    }, { first: "already at the start", previous: "already at the start", next: "predict the next load first", play: "not while predicting" }],
+    ["predicting, with no load to predict", async (page) => {
+        const dump = dumpOf(11);
+        await chooseLimit(page, 11);
+        const call = dump.steps.findIndex((step, i) => i > 0 && dump.steps[i + 1].event !== "load");
+        for (let i = 0; i < call; ++i) {
+            await button(page, "next").click();
+        }
+        await page.locator("#watch-predict").check();
+    }, { play: "not while predicting", ...Object.fromEntries(GUESSES.map(([guess]) => [`guess ${guess}`, "no load to predict here"])) }],
+    ["deepening, in its first pass", (page) => page.locator("#watch-deepen").check(),
+        { first: "already at the start", previous: "already at the start", goal: "this pass prints none",
+            limit: "deepening sets it", check: "deepening sets it" }],
+    ["deepening, in its last pass", async (page) => {
+        await page.locator("#watch-deepen").check();
+        await focusInWatch(page);
+        for (let p = 1; p < deepeningPasses().length; ++p) {
+            await page.keyboard.press("PageDown");
+        }
+    }, { first: "already at the start", "next-pass": "this is the last pass", limit: "deepening sets it", check: "deepening sets it" }],
+];
+
+// Every control of the view shown in one of those states, found by the name
+// it must have there: its words, and its reason when it cannot act. A
+// control is known by its id without "watch-", a guess by what it guesses.
+async function checkNamesWhy(page, [state, reach, reasons]) {
+    for (const box of ["#watch-deepen", "#watch-predict"]) {
+        await page.locator(box).uncheck();
+    }
+    await page.locator("#watch-check").selectOption("branch");
+    await reach(page);
+    const controls = await page.locator("#watch-view").evaluate((view) => [...view.querySelectorAll("button, select")]
+        .filter((control) => control.checkVisibility())
+        .map((control) => ({
+            key: control.dataset.guess ? `guess ${control.dataset.guess}` : control.id.replace(/^watch-/, ""),
+            words: control.tagName === "SELECT" ? control.labels[0].textContent.trim() : control.textContent.trim(),
+            role: control.tagName === "SELECT" ? "combobox" : "button",
+            id: control.id,
+            guess: control.dataset.guess,
+            unable: control.getAttribute("aria-disabled") === "true" || control.disabled,
+        })));
+    const unable = controls.filter((control) => control.unable).map((control) => control.key);
+    expect(same(unable.sort(), Object.keys(reasons).sort()), `${state}: the controls that cannot act are ${JSON.stringify(unable)}`);
+    for (const control of controls) {
+        const why = reasons[control.key];
+        const name = why ? `${control.words} (${why})` : control.words;
+        const named = page.locator("#watch-view").getByRole(control.role, { name, exact: true, disabled: Boolean(why) });
+        const found = await named.evaluateAll((all) => all.map((one) => one.id || one.dataset.guess));
+        expect(same(found, [control.id || control.guess]), `${state}: ${JSON.stringify(name)} names ${JSON.stringify(found)}, ` +
+            `not the ${why ? "disabled " : ""}${control.key}`);
+    }
+}
+
+// The solutions out of sight, and their button saying so.
+async function expectSolutionsShut(page, how) {
+    for (const heading of ["Step through a solution", "Reading a diagram", "The program's output"]) {
+        expect(!(await page.getByRole("heading", { name: heading, exact: true }).isVisible()), `${how}: "${heading}" is in sight`);
+    }
+    const toSolutions = page.locator("#to-solutions");
+    expect(await toSolutions.innerText() === "Show the solutions" && await toSolutions.getAttribute("aria-expanded") === "false",
+        `${how}: the solutions' button says ${JSON.stringify(await toSolutions.innerText())}`);
+}
+
 // ---- The checks ------------------------------------------------------------------------
 
 const checks = {
@@ -1979,6 +2325,7 @@ const checks = {
         ...[10, 11].map((limit) => [`limit ${limit}: the ends, Home and End, Next solution and N, P, the tree's arrows and its goals`,
             () => withVisit(browser, watchUrl, {}, async (page) => {
                 await openWatch(page);
+                await holdClock(page);
                 const dump = dumpOf(limit);
                 await chooseLimit(page, limit);
                 await checkJumps(page, dump);
@@ -2256,27 +2603,123 @@ const checks = {
         ["Play says Playing., plays on without a word each step, and Pause says where it stopped",
             () => withVisit(browser, watchUrl, { reducedMotion: "reduce" }, async (page) => {
                 const dump = await playFast(page);
-                expect((await button(page, "play").innerText()).trim() === "Pause" && await button(page, "play").getAttribute("aria-pressed") === "true",
-                    "while playing the button does not say Pause, pressed");
-                await page.waitForFunction(() => /^Step ([4-9]|\d\d+) of/.test(document.getElementById("watch-position").textContent));
+                expect(await playing(page), "while playing the button does not say Pause, pressed");
+                const stopped = await after(page, 4 * PACES.fast);
+                expect(stopped === 4, `after four paces the play is at step ${stopped + 1}`);
                 await button(page, "play").click();
-                const stopped = await position(page);
                 const sentence = sentenceOf(dump, dump.steps[stopped]);
                 const said = await liveSaid(page);
                 expect(same(said, ["Playing.", sentence]), `playing and pausing, the live region said ${JSON.stringify(said)}`);
                 await checkStep(page, dump, stopped, true, "paused");
-                expect((await button(page, "play").innerText()).trim() === "Play" && await button(page, "play").getAttribute("aria-pressed") === "false",
-                    "after Pause the button does not say Play, not pressed");
+                expect(!(await playing(page)), "after Pause the button does not say Play, not pressed");
+                expect(await after(page, 2 * PACES.fast) === stopped, "after Pause the play goes on");
             })],
         ["play stops by itself at the next goal, and says so",
             () => withVisit(browser, watchUrl, { reducedMotion: "reduce" }, async (page) => {
                 const dump = await playFast(page);
-                await page.waitForFunction(() => document.getElementById("watch-play").getAttribute("aria-pressed") === "false",
-                    null, { timeout: 60000 });
                 const goal = goalSteps(dump)[0];
+                expect(await after(page, goal * PACES.fast) === goal && !(await playing(page)),
+                    `the play is not stopped at the first goal, step ${goal + 1}`);
+                expect(await after(page, 2 * PACES.fast) === goal, "the play goes on past the first goal");
                 const said = await liveSaid(page);
                 expect(same(said, ["Playing.", sentenceOf(dump, dump.steps[goal])]), `playing to a goal, the live region said ${JSON.stringify(said)}`);
                 await checkStep(page, dump, goal, true, "play stopped at the first goal");
+            })],
+    ],
+    play: (browser) => [
+        ["at 1280 px Play plays the whole of limit 11 at the slow pace, each step the next a pace on, its line in sight",
+            () => withVisit(browser, watchUrl, {}, async (page) => {
+                await openWatch(page);
+                await holdClock(page);
+                await playThrough(page, dumpOf(11), "slow", true);
+            })],
+        ["at 360 px the current line stays in sight at every step of limit 11 by Play and by the arrow keys",
+            () => withVisit(browser, watchUrl, { viewport: { width: 360, height: 800 } }, async (page) => {
+                await openWatch(page);
+                await holdClock(page);
+                const dump = dumpOf(11);
+                await playThrough(page, dump, "fast", false);
+                const last = dump.steps.length - 1;
+                await focusInWatch(page);
+                for (const [key, from, to] of [["ArrowLeft", last, 0], ["ArrowRight", 0, last]]) {
+                    const way = Math.sign(to - from);
+                    for (let i = from + way; i !== to + way; i += way) {
+                        await page.keyboard.press(key);
+                        const at = `limit 11, step ${i + 1}, by ${key} at 360 px`;
+                        expect(await position(page) === i, `${at}: the view is at step ${await position(page) + 1}`);
+                        await checkSight(page, at);
+                    }
+                }
+            })],
+        ["a pace chosen during a play is the wait for its next step and those after, from the list or by its keys",
+            () => withVisit(browser, watchUrl, {}, async (page) => {
+                await openWatch(page);
+                await holdClock(page);
+                for (const change of PACE_CHANGES) {
+                    await checkPaceChange(page, change);
+                }
+            })],
+    ],
+    controls: (browser) => [
+        ["the step keys in the Limit, Repeat check and Pace lists act on the list; in the code and the tables on them",
+            () => withVisit(browser, watchUrl, {}, async (page) => {
+                await openWatch(page);
+                await listenForKeysTaken(page);
+                for (const list of LIST_KEYS) {
+                    await checkListKeys(page, list);
+                }
+                await checkBoxKeys(page);
+            })],
+        ["a goal's line opens its solution once the search has reached it, not before, nor once stepped back before it",
+            () => withVisit(browser, watchUrl, {}, async (page) => {
+                await openWatch(page);
+                await checkGoalsReached(page, dumpOf(11));
+            })],
+        ["a control that cannot act says why in its name",
+            () => withVisit(browser, watchUrl, {}, async (page) => {
+                await openWatch(page);
+                for (const state of reasonStates()) {
+                    await checkNamesWhy(page, state);
+                }
+            })],
+    ],
+    reach: (browser) => [
+        ["Watch the search opens from the top of the page, the solutions still shut, and a goal reached opens them",
+            () => withVisit(browser, siteUrl, {}, async (page) => {
+                const toWatch = page.locator("#to-watch");
+                expect(await page.getByRole("button", { name: "Watch the search", exact: true }).evaluate((b) => b.id) === "to-watch" &&
+                    await toWatch.getAttribute("aria-expanded") === "false" && await toWatch.getAttribute("aria-controls") === "watch" &&
+                    !(await page.locator("#watch").isVisible()), "the search is not shut behind a button Watch the search");
+                const order = await page.evaluate(() => ["play", "to-watch", "to-solutions", "watch", "solutions"]
+                    .map((id) => document.getElementById(id))
+                    .every((part, i, parts) => i === 0 || (parts[i - 1].compareDocumentPosition(part) & Node.DOCUMENT_POSITION_FOLLOWING) !== 0));
+                expect(order, "the game, the buttons, the search and the solutions are not in that order");
+                await toWatch.click();
+                await openWatch(page);
+                expect(await toWatch.innerText() === "Hide the search" && await toWatch.getAttribute("aria-expanded") === "true",
+                    `once open, the button says ${JSON.stringify(await toWatch.innerText())}, expanded ${await toWatch.getAttribute("aria-expanded")}`);
+                expect(await page.evaluate(() => document.activeElement.id) === "watch-heading", "the focus is not on the search's heading");
+                await expectSolutionsShut(page, "the search opened by its button");
+                const dump = dumpOf(11);
+                await page.keyboard.press("ArrowRight");
+                await checkStep(page, dump, 1, true, "the right arrow once the search is opened");
+                await button(page, "goal").click();
+                const goal = goalSteps(dump)[0];
+                await page.locator("#watch-tree [role=treeitem]").nth(dump.steps[goal].item).locator(":scope > .label").click();
+                await expectSolutionOpened(page, solutionOf(dump, goal), "the first goal reached");
+                expect(await page.locator("#watch").isVisible(), "opening the solution shut the search");
+                for (const [id, words] of [["#to-watch", "Watch the search"], ["#to-solutions", "Show the solutions"]]) {
+                    await page.locator(id).click();
+                    expect(await page.locator(id).innerText() === words && await page.locator(id).getAttribute("aria-expanded") === "false",
+                        `${id} does not shut its part again`);
+                }
+                expect(!(await page.locator("#watch").isVisible()) && !(await page.locator("#solutions").isVisible()), "a part is still open");
+            })],
+        ["a link to #watch opens the search alone",
+            () => withVisit(browser, watchUrl, {}, async (page) => {
+                await openWatch(page);
+                expect(await page.locator("#to-watch").getAttribute("aria-expanded") === "true", "the button does not say the search is open");
+                await expectSolutionsShut(page, "a link to #watch");
             })],
     ],
     "stand-in": (browser) => [
@@ -2490,7 +2933,8 @@ const checks = {
                 for (const id of ["#watch-tree", "#watch-picture", "#watch-space", ...Object.values(BUTTONS).map(([selector]) => selector)]) {
                     expect(!(await page.locator(id).isVisible()), `${id} is shown`);
                 }
-                // The step-through and the game still work.
+                // The step-through, opened by its own button, and the game still work.
+                await page.getByRole("button", { name: "Show the solutions", exact: true }).click();
                 await page.locator("#next").click();
                 expect(await page.locator("#position").innerText() === "Crossing 1 of 11", "the step-through does not step");
                 await page.getByRole("button", { name: "Add a cannibal from the left bank to the boat", exact: true }).click();
