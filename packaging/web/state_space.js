@@ -154,7 +154,8 @@ const river_state_space = (() => {
 
   const people = (...counted) => river_scene.people(...counted);
 
-  const on_left = ({ m, c }) => `${[m && people(m, "missionary", "missionaries"), c && people(c, "cannibal", "cannibals")].filter(Boolean).join(", ") || "nobody"} on the left`;
+  const on_left = ({ m, c }) => `${[m && people(m, "missionary", "missionaries"), c && people(c, "cannibal", "cannibals")]
+    .filter(Boolean).join(", ") || "nobody"} on the left`;
 
   const state_words = (totals, state) => (is_start(totals, state) ? `start (${on_left(state.left)}, boat left)`
     : is_goal(state) ? `the goal (${on_left(state.left)}, boat right)` : `${on_left(state.left)} with the boat on the ${state.boat}`);
@@ -189,7 +190,8 @@ const river_state_space = (() => {
         `fill="${safe ? "#fff" : "url(#space-unsafe)"}" stroke="#bbb"/>${words.map((text) => text_svg({ halo: !safe,
           ...place_word(text, cell, { x: cell.x + 0.15 * cell.w, y: cell.y }, kept) })).join("")}</g>`;
     });
-    const steps = branch.slice(1).map((to, i) => ({ to, from: branch[i], k: i + 1, of: pair(branch[i], to), line: step_line(totals, branch[i], to) }));
+    const steps = branch.slice(1).map((to, i) => ({ to, from: branch[i], k: i + 1, of: pair(branch[i], to),
+      line: step_line(totals, branch[i], to) }));
     kept.dots[all.findIndex((state) => key(state) === key(current))] = kept.current;
     kept.steps = steps.flatMap(({ line, of }) => along(outline(line), of));
     const svg = '<svg viewBox="0 0 600 ' + round(bottom + 70) + '" aria-hidden="true">' +

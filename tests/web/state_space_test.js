@@ -299,7 +299,8 @@ describe("the states as drawn: one grid of who is on the left bank", () => {
             }
         });
 
-        test(`${label(totals)}: missionaries along one axis, cannibals along the other; the boat's left dot left of its right one, alike in every cell`, () => {
+        test(`${label(totals)}: missionaries along one axis, cannibals along the other; the boat's left dot left of its right one, ` +
+            "alike in every cell", () => {
             const drawn = draw();
             const cells = drawn.cells.map((cell) => {
                 const [m, c] = cell["data-cell"].split(" ").map(Number);
@@ -395,7 +396,8 @@ describe("the states as drawn: one grid of who is on the left bank", () => {
             }
         });
 
-        test(`${label(totals)}: everything in the picture, every text legible on a phone, clear of every other, of the dots and of the lines where there is room`, () => {
+        test(`${label(totals)}: everything in the picture, every text legible on a phone, clear of every other, of the dots ` +
+            "and of the lines where there is room", () => {
             const drawn = draw();
             assert.equal(drawn.view.width, 600);
             for (const text of drawn.texts) {
@@ -546,7 +548,8 @@ describe("the branch as drawn: a numbered path of arrows along legal crossings, 
                 const [tail, base] = [step.linePoints[0], step.linePoints[step.linePoints.length - 1]];
                 const tip = step.headPoints.reduce((far, p) => (distance(p, tail) > distance(far, tail) ? p : far));
                 const [start, end] = [dotOf(from), dotOf(to)];
-                assert.ok(distance(tail, start.centre) > start.r && distance(tail, start.centre) <= start.r + 10, `the step ${from} to ${to} starts away from it`);
+                assert.ok(distance(tail, start.centre) > start.r && distance(tail, start.centre) <= start.r + 10,
+                    `the step ${from} to ${to} starts away from it`);
                 assert.ok(distance(tip, end.centre) > Math.max(end.r, ring.r) && distance(tip, end.centre) <= ring.r + 8,
                     `the arrow ${from} to ${to} points away from it`);
                 assert.ok(step.head.fill && step.head.fill !== "none" && step.head.d.endsWith("Z"));
@@ -562,7 +565,8 @@ describe("the branch as drawn: a numbered path of arrows along legal crossings, 
             // ring, the words and the other numbers.
             assert.deepEqual(drawn.numbers.map((number) => [number["data-crossing"], number.texts.map((text) => text.words)]),
                 wanted.map(([k]) => [k, [k]]));
-            const made = (step) => drawn.steps.filter((one) => pairOf(one["data-from"], one["data-to"]) === pairOf(step["data-from"], step["data-to"])).length;
+            const crossingOf = (step) => pairOf(step["data-from"], step["data-to"]);
+            const made = (step) => drawn.steps.filter((one) => crossingOf(one) === crossingOf(step)).length;
             for (const number of drawn.numbers) {
                 const step = drawn.steps.find((one) => one["data-crossing"] === number["data-crossing"]);
                 const { centre, r, box } = number.circle;

@@ -1022,7 +1022,8 @@ function measureSpace(page) {
                 const p = line.getPointAtLength(d).matrixTransform(screen);
                 seen += others.every((number) => Math.hypot(p.x - number.x, p.y - number.y) > number.r + half) ? 1 : 0;
             }
-            return { crossing: step.dataset.crossing, made: all.filter((one) => pairOf(one) === pairOf(step)).length, seen: seen / (Math.floor(length) + 1) };
+            const made = all.filter((one) => pairOf(one) === pairOf(step)).length;
+            return { crossing: step.dataset.crossing, made, seen: seen / (Math.floor(length) + 1) };
         });
         return { words, numbers, steps };
     });
@@ -1033,14 +1034,16 @@ function measureSpace(page) {
 // the picture out of the accessibility tree, its words heard once.
 async function checkDrawnSpace(page, at) {
     const { words, numbers, steps } = await measureSpace(page);
-    const overlap = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
+    const overlap = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 &&
+        Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
     words.forEach((one, i) => {
         for (const other of words.slice(i + 1)) {
             expect(!overlap(one.box, other.box), `${at}: "${one.words}" and "${other.words}" overlap: ${JSON.stringify([one.box, other.box])}`);
         }
         expect(one.under.length === 0, `${at}: "${one.words}" lies under ${one.under.join(", ")}`);
         for (const number of numbers) {
-            const off = Math.hypot(Math.max(one.box.left - number.x, 0, number.x - one.box.right), Math.max(one.box.top - number.y, 0, number.y - one.box.bottom));
+            const off = Math.hypot(Math.max(one.box.left - number.x, 0, number.x - one.box.right),
+                Math.max(one.box.top - number.y, 0, number.y - one.box.bottom));
             expect(off > number.r, `${at}: number ${number.crossing} covers "${one.words}"`);
         }
     });
