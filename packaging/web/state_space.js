@@ -1,23 +1,16 @@
-// The puzzle's state space as a picture and in words: every split of the
-// people between the banks, with the boat at either, laid out as two grids,
-// one for each side of the boat; the legal crossings between them; and the
-// search's current branch drawn over them as a numbered path. It knows
-// nothing of the page: it returns text.
+// The puzzle's state space in words and as the graphical solution of crossing
+// puzzles draws it: a grid of who is on the left bank, each cell with a dot for
+// the boat at either bank, a line for each legal crossing, and the search's
+// branch as a numbered path zig-zagging across. It returns text, not the page.
 "use strict";
 
 const river_state_space = (() => {
-  // The loads a boat for one or two can carry, in the order the search tries them.
+  // What a boat for one or two carries, in the order the search tries them.
   const LOADS = [{ m: 2, c: 0 }, { m: 0, c: 2 }, { m: 1, c: 1 }, { m: 1, c: 0 }, { m: 0, c: 1 }];
 
-  // The two grids stand one above the other, each the picture's full width:
-  // side by side, the text would have to shrink below 8 px on a phone, where
-  // the picture is drawn at 328 px. At 22 units the smallest text comes out
-  // at 12 px there, over the 11 the page's other text keeps to.
-  const WIDTH = 600;
-  const BLOCK = 480;
-  const GAP = 16;
-  const GRID = { left: 104, right: 590, top: 48, height: 368 };
-  const LINE = 24;
+  // Drawn 328 px wide on a phone, 22 units of the 600 come out at 12 px, over
+  // the 11 the page's other text keeps to.
+  const [LEFT, RIGHT, TOP, SIZE, DOT, RING, BADGE] = [76, 592, 52, 22, 7, 16, 14];
 
   const bank_safe = (bank) => bank.m === 0 || bank.m >= bank.c;
 
@@ -27,243 +20,197 @@ const river_state_space = (() => {
   };
 
   const key = (state) => `${state.left.m} ${state.left.c} ${state.boat}`;
-
+  const pair = (one, other) => [key(one), key(other)].sort().join();
   const is_start = (totals, state) => state.boat === "left" && state.left.m === totals.m && state.left.c === totals.c;
-  const is_goal = (state) => state.boat === "right" && state.left.m === 0 && state.left.c === 0;
+  const is_goal = (state) => state.boat === "right" && state.left.m + state.left.c === 0;
 
   // Boat on the left first, then on the right; in each, by who is on the left bank.
-  const states = (totals) => {
-    const all = [];
-    for (const boat of ["left", "right"]) {
-      for (let m = 0; m <= totals.m; ++m) {
-        for (let c = 0; c <= totals.c; ++c) {
-          all.push(make_state(totals, { m, c }, boat));
-        }
-      }
-    }
-    return all;
-  };
+  const states = (totals) => ["left", "right"].flatMap((boat) => Array.from({ length: totals.m + 1 },
+    (_, m) => Array.from({ length: totals.c + 1 }, (_, c) => make_state(totals, { m, c }, boat))).flat());
 
   // Each crossing once, from its state with the boat on the left, whose bank
   // the load leaves: the crossing back is the same pair of states.
-  const crossings = (totals) => {
-    const found = [];
-    for (const from of states(totals).filter((state) => state.boat === "left" && state.safe)) {
-      for (const load of LOADS) {
-        const left = { m: from.left.m - load.m, c: from.left.c - load.c };
-        const to = left.m >= 0 && left.c >= 0 ? make_state(totals, left, "right") : null;
-        if (to && to.safe) {
-          found.push({ from, to, load });
-        }
-      }
-    }
-    return found;
-  };
+  const crossings = (totals, loads = LOADS) => states(totals).filter((from) => from.boat === "left" && from.safe)
+    .flatMap((from) => loads.map((load) => {
+      const left = { m: from.left.m - load.m, c: from.left.c - load.c };
+      const to = left.m >= 0 && left.c >= 0 && make_state(totals, left, "right");
+      return to && to.safe && { from, to, load };
+    }).filter(Boolean));
 
   // ---- Where things are drawn
 
-  const top_of = (boat) => (boat === "left" ? 0 : BLOCK + GAP);
-  const column_width = (totals) => (GRID.right - GRID.left) / (totals.c + 1);
-  const row_height = (totals) => GRID.height / (totals.m + 1);
+  const round = (n) => Math.round(n * 10) / 10;
+  const at = (p) => `${round(p.x)} ${round(p.y)}`;
+  const apart = (p, q) => Math.sqrt((p.x - q.x) ** 2 + (p.y - q.y) ** 2);
 
-  // Cannibals on the left bank grow to the right, missionaries upwards.
-  const centre = (totals, state) => ({
-    x: GRID.left + column_width(totals) * (state.left.c + 0.5),
-    y: top_of(state.boat) + GRID.top + row_height(totals) * (totals.m - state.left.m + 0.5),
-  });
-
-  const marks = (totals, state) => [
-    ...(is_start(totals, state) ? ["start"] : []),
-    ...(is_goal(state) ? ["goal"] : []),
-    ...(state.safe ? [] : ["unsafe"]),
-  ];
-
-  const lines_of = (totals, state) => [`${state.left.m}M ${state.left.c}C`, ...marks(totals, state)];
-
-  // A node's box, tall enough for its lines of text.
-  const box = (totals, state) => {
-    const at = centre(totals, state);
-    const width = Math.min(100, column_width(totals) - 16);
-    const height = Math.max(60, 12 + LINE * lines_of(totals, state).length);
-    return { x: at.x, y: at.y, left: at.x - width / 2, top: at.y - height / 2, width, height };
+  // Cannibals on the left bank grow to the right, missionaries upwards; a
+  // cell is taller than wide, to hold a word below the lines at its dots.
+  const cell_of = (totals, m, c) => {
+    const w = (RIGHT - LEFT) / (totals.c + 1);
+    return { m, c, w, h: 1.2 * w, x: LEFT + w * (c + 0.5), y: TOP + 1.2 * w * (totals.m - m + 0.5) };
   };
 
-  const round = (n) => Math.round(n * 10) / 10;
+  // Both dots keep to the left of their cell, leaving its right for words;
+  // the boat's left one is the higher, so that a crossing which skips a cell
+  // passes between that cell's dots.
+  const dot = (totals, { left: { m, c }, boat }) => {
+    const { x, y, w, h } = cell_of(totals, m, c);
+    return boat === "left" ? { x: x - 0.36 * w, y: y - 0.17 * h } : { x: x - 0.1 * w, y: y + 0.17 * h };
+  };
+
+  // Points every 3 units along a path, to keep words and numbers off it.
+  const along = (points, of, head) => points.slice(1).flatMap((b, i) => {
+    const a = points[i];
+    const n = Math.ceil(apart(a, b) / 3);
+    return Array.from({ length: n + 1 }, (_, j) => ({ x: a.x + ((b.x - a.x) * j) / n, y: a.y + ((b.y - a.y) * j) / n, of, head }));
+  });
+
+  // A text's box, a character 0.6 of the font's size, as high as the browser's.
+  const text_box = (t) => {
+    const long = 0.6 * SIZE * t.text.length;
+    const from = t.anchor === "middle" ? -long / 2 : t.anchor === "end" ? -long : 0;
+    return t.upright ? { left: t.x - 21, right: t.x + 6, top: t.y - from - long, bottom: t.y - from }
+      : { left: t.x + from, right: t.x + from + long, top: t.y - 21, bottom: t.y + 6 };
+  };
+
+  const off_box = (p, b) => Math.sqrt(Math.max(b.left - p.x, 0, p.x - b.right) ** 2 + Math.max(b.top - p.y, 0, p.y - b.bottom) ** 2);
+  const meet = (a, b) => a.left < b.right + 4 && b.left < a.right + 4 && a.top < b.bottom + 4 && b.top < a.bottom + 4;
+
+  // The place nearest `anchor` in its cell for a word clear of the other words,
+  // the dots with their rings and, if it can be, the crossings with the steps
+  // and arrows drawn by them.
+  const place_word = (text, cell, anchor, kept) => {
+    const tries = [];
+    const half = 0.3 * SIZE * text.length + 4;
+    for (let x = cell.x - cell.w / 2 + half; x <= cell.x + cell.w / 2 - half; x += 3) {
+      for (let y = cell.y - cell.h / 2 + 25; y <= cell.y + cell.h / 2 - 9; y += 3) {
+        tries.push({ x, y, text, anchor: "middle" });
+      }
+    }
+    tries.sort((a, b) => apart(a, anchor) - apart(b, anchor));
+    const near = (p) => apart(p, cell) < cell.h;
+    const [points, dots] = [kept.points.filter(near), kept.dots.filter(near)];
+    const clear = (b, lines) => !kept.boxes.some((other) => meet(other, b)) && dots.every((p) => off_box(p, b) >= RING + 3) &&
+      (!lines || points.every((p) => off_box(p, b) >= (p.head ? 3 : 9)));
+    const found = tries.find((t) => clear(text_box(t), true)) || tries.find((t) => clear(text_box(t))) ||
+      { x: cell.x, y: cell.y + 8, text, anchor: "middle" };
+    kept.boxes.push(text_box(found));
+    return found;
+  };
+
+  // The key to the dots, the axes' numbers and what they count.
+  const frame_texts = (totals, bottom) => [
+    { x: 48, y: 30, text: "boat on the left bank" },
+    { x: 376, y: 30, text: "on the right" },
+    { x: (LEFT + RIGHT) / 2, y: bottom + 56, anchor: "middle", text: "cannibals on the left bank" },
+    { x: 28, y: (TOP + bottom) / 2, anchor: "middle", text: "missionaries on the left bank", upright: true },
+    ...Array.from({ length: totals.c + 1 }, (_, c) => ({ x: cell_of(totals, 0, c).x, y: bottom + 26, anchor: "middle", text: `${c}` })),
+    ...Array.from({ length: totals.m + 1 }, (_, m) => ({ x: LEFT - 12, y: cell_of(totals, m, 0).y + 8, anchor: "end", text: `${m}` })),
+  ];
 
   // ---- What is drawn
 
-  // A safe state is a rounded box outlined in black; an unsafe one a square
-  // box, dashed and greyed, and it says so, so that it is told apart without
-  // colour. The start and the goal have a heavier outline and say what they are.
-  const node_svg = (totals, state) => {
-    const b = box(totals, state);
-    const lines = lines_of(totals, state);
-    const heavy = is_start(totals, state) || is_goal(state);
-    const outline = state.safe
-      ? `rx="14" fill="#fff" stroke="#1a1a1a" stroke-width="${heavy ? 4 : 2}"`
-      : `fill="#e8e8e8" stroke="#555" stroke-width="${heavy ? 4 : 2}" stroke-dasharray="6 4"`;
-    let svg = `<g class="state" data-state="${key(state)}" data-safe="${state.safe}">` +
-      `<rect x="${round(b.left)}" y="${round(b.top)}" width="${round(b.width)}" height="${b.height}" ${outline}/>`;
-    const first = b.y - (LINE * lines.length) / 2 + 18;
-    lines.forEach((text, i) => {
-      const style = i === 0 ? 'font-size="22"' : 'font-size="22" font-style="italic"';
-      svg += `<text x="${round(b.x)}" y="${round(first + LINE * i)}" ${style} text-anchor="middle">${text}</text>`;
-    });
-    return svg + "</g>";
-  };
+  const text_svg = (t, more = t.halo ? ' stroke="#fff" stroke-width="6" paint-order="stroke"' : "") => `<text x="${round(t.x)}" ` +
+    `y="${round(t.y)}"${t.upright ? ` transform="rotate(-90 ${round(t.x)} ${round(t.y)})"` : ""} font-size="${SIZE}" ` +
+    `text-anchor="${t.anchor || "start"}"${more}>${t.text}</text>`;
 
-  // A grid's title, its numbers along both axes and what they count, in
-  // words, each as where it is written, so that the crossings' numbers can
-  // keep off it.
-  const grid_texts = (totals, boat) => {
-    const top = top_of(boat);
-    const bottom = top + GRID.top + GRID.height;
-    const middle = round(top + GRID.top + GRID.height / 2);
-    const texts = [{ x: WIDTH / 2, y: top + 30, size: 24, anchor: "middle", text: `Boat on the ${boat} bank`, bold: true }];
-    for (let c = 0; c <= totals.c; ++c) {
-      texts.push({ x: round(GRID.left + column_width(totals) * (c + 0.5)), y: bottom + 24, size: 22, anchor: "middle", text: `${c}` });
-    }
-    for (let m = 0; m <= totals.m; ++m) {
-      const y = round(top + GRID.top + row_height(totals) * (totals.m - m + 0.5) + 7);
-      texts.push({ x: GRID.left - 14, y, size: 22, anchor: "end", text: `${m}` });
-    }
-    texts.push({ x: (GRID.left + GRID.right) / 2, y: bottom + 54, size: 22, anchor: "middle", text: "cannibals on the left bank" });
-    texts.push({ x: 34, y: middle, size: 22, anchor: "middle", text: "missionaries on the left bank", upright: true });
-    return texts;
-  };
+  const circle = (p, r, rest) => `<circle cx="${round(p.x)}" cy="${round(p.y)}" r="${r}" ${rest}/>`;
 
-  // The box a text covers, reckoning a character at 0.6 of the font's size.
-  const text_box = (t) => {
-    const long = 0.6 * t.size * t.text.length;
-    const from = t.anchor === "middle" ? -long / 2 : t.anchor === "end" ? -long : 0;
-    return t.upright
-      ? { left: t.x - 0.8 * t.size, top: t.y - from - long, width: t.size, height: long }
-      : { left: t.x + from, top: t.y - 0.8 * t.size, width: long, height: t.size };
-  };
+  // The boat on the left is a filled dot, on the right a ring; an unsafe
+  // state's is grey, the start's and the goal's larger.
+  const dot_svg = (p, boat, colour = "#1a1a1a", r = DOT) => (boat === "left" ? circle(p, r, `fill="${colour}"`)
+    : circle(p, r - 1.5, `fill="#fff" stroke="${colour}" stroke-width="3"`));
 
-  // The branch's steps run under the grids' words, which keep a white halo
-  // so that they stay legible across them.
-  const text_svg = (t) => `<text x="${t.x}" y="${t.y}"${t.upright ? ` transform="rotate(-90 ${t.x} ${t.y})"` : ""} ` +
-    `font-size="${t.size}"${t.bold ? ' font-weight="bold"' : ""} text-anchor="${t.anchor}" ` +
-    `stroke="#fff" stroke-width="6" stroke-linejoin="round" paint-order="stroke">${t.text}</text>`;
-
-  const edge_svg = (totals, crossing) => {
-    const a = centre(totals, crossing.from);
-    const b = centre(totals, crossing.to);
-    return `<path class="crossing" data-from="${key(crossing.from)}" data-to="${key(crossing.to)}" ` +
-      `d="M${round(a.x)} ${round(a.y)}L${round(b.x)} ${round(b.y)}" fill="none" stroke="#767676" stroke-width="2"/>`;
-  };
-
-  // How far along a unit direction from a box's middle its outline lies.
-  const to_outline = (b, ux, uy) => Math.min(ux === 0 ? Infinity : b.width / 2 / Math.abs(ux),
-    uy === 0 ? Infinity : b.height / 2 / Math.abs(uy));
-
-  // A step of the branch, from the outline of one node to just short of the
-  // next, moved a little to its own right so that a crossing and its return
-  // lie side by side rather than on top of one another.
+  // A step, from by one dot to an arrow's point outside the next one's ring,
+  // moved to its own right: a crossing and its return lie side by side.
   const step_line = (totals, from, to) => {
-    const a = box(totals, from);
-    const b = box(totals, to);
-    const length = Math.hypot(b.x - a.x, b.y - a.y);
-    const [ux, uy] = [(b.x - a.x) / length, (b.y - a.y) / length];
-    const [nx, ny] = [-uy * 5, ux * 5];
-    const start = to_outline(a, ux, uy);
-    const end = length - to_outline(b, ux, uy) - 10;
-    return { ux, uy, start: { x: a.x + ux * start + nx, y: a.y + uy * start + ny }, end: { x: a.x + ux * end + nx, y: a.y + uy * end + ny } };
+    const [a, b] = [dot(totals, from), dot(totals, to)];
+    const long = apart(a, b);
+    const [ux, uy] = [(b.x - a.x) / long, (b.y - a.y) / long];
+    const point = (d, side = 0) => ({ x: a.x + ux * d - uy * (5 + side), y: a.y + uy * d + ux * (5 + side) });
+    const base = long - RING - 18;
+    return { ux, uy, start: point(DOT + 3), base: point(base), head: [point(long - RING - 2), point(base, 8), point(base, -8)] };
   };
 
-  const step_svg = (line, k, from, to) => {
-    const { ux, uy, start, end } = line;
-    const base = { x: end.x - ux * 16, y: end.y - uy * 16 };
-    const head = [end, { x: base.x - uy * 8, y: base.y + ux * 8 }, { x: base.x + uy * 8, y: base.y - ux * 8 }];
-    return `<g class="step" data-crossing="${k}" data-from="${key(from)}" data-to="${key(to)}">` +
-      `<path d="M${round(start.x)} ${round(start.y)}L${round(base.x)} ${round(base.y)}" fill="none" stroke="#2b6cb0" ` +
-      'stroke-width="5" stroke-dasharray="14 7"/>' +
-      `<path d="M${head.map((p) => `${round(p.x)} ${round(p.y)}`).join("L")}Z" fill="#2b6cb0"/></g>`;
-  };
-
-  const BADGE = 14;
-  const overlaps = (p, b) => p.x + BADGE > b.left - 1 && p.x - BADGE < b.left + b.width + 1 &&
-    p.y + BADGE > b.top - 1 && p.y - BADGE < b.top + b.height + 1;
-
-  // A crossing's number on its step, as near where it sets off as it can be
-  // without covering a node, a word or another number.
-  const badge_place = (line, boxes, taken) => {
-    const length = Math.hypot(line.end.x - line.start.x, line.end.y - line.start.y);
-    const along = (d) => ({ x: line.start.x + line.ux * d, y: line.start.y + line.uy * d });
-    const tries = [];
-    for (let d = BADGE + 2; d < length - 2 * BADGE; d += 4) {
-      tries.push(along(d));
-    }
-    const clear = tries.find((p) => !boxes.some((b) => overlaps(p, b)) &&
-      !taken.some((q) => Math.hypot(p.x - q.x, p.y - q.y) < 2 * BADGE + 2));
-    return clear || along(length / 2);
-  };
-
-  const badge_svg = (k, p) => `<g class="number" data-crossing="${k}">` +
-    `<circle cx="${round(p.x)}" cy="${round(p.y)}" r="${BADGE}" fill="#2b6cb0"/>` +
-    `<text x="${round(p.x)}" y="${round(p.y + 7)}" font-size="22" font-weight="bold" fill="#fff" text-anchor="middle">${k}</text></g>`;
-
-  const ring_svg = (totals, state) => {
-    const b = box(totals, state);
-    return `<rect class="current" data-state="${key(state)}" x="${round(b.left - 8)}" y="${round(b.top - 8)}" ` +
-      `width="${round(b.width + 16)}" height="${b.height + 16}" rx="20" fill="none" stroke="#1a1a1a" stroke-width="4"/>`;
+  // A step's number on it, as near its start as it can be off the words, the
+  // other numbers, the dots and the current one's ring, and if it can be the
+  // other crossings and arrows; or else where, on it or beside it, it covers
+  // the least of the other steps.
+  const badge_place = (line, of, kept) => {
+    const on = Array.from({ length: apart(line.start, line.base) / 3 + 1 }, (_, i) => ({ x: line.start.x + line.ux * 3 * i,
+      y: line.start.y + line.uy * 3 * i }));
+    const tries = [...on, ...[BADGE + 2, -BADGE - 2].flatMap((s) => on.map((p) => ({ x: p.x - line.uy * s, y: p.y + line.ux * s })))];
+    const free = (p, r) => kept.dots.every((q) => apart(p, q) >= BADGE + 3 + (q === kept.current ? RING : r)) &&
+      kept.boxes.every((b) => off_box(p, b) >= BADGE + 2) && kept.badges.every((q) => apart(p, q) >= 2 * BADGE + 2);
+    const room = (p) => Math.min(BADGE + 5, ...kept.steps.map((q) => (q.of === of ? Infinity : apart(p, q))));
+    const best = (r) => tries.filter((p) => free(p, r)).reduce((place, p) => (place && room(place) >= room(p) ? place : p), null);
+    const found = on.find((p) => free(p, RING) && kept.points.every((q) => q.of === of || apart(p, q) >= BADGE + 9)) ||
+      best(RING) || best(DOT) || on[on.length >> 1];
+    kept.badges.push(found);
+    return found;
   };
 
   // ---- What is said
 
-  const on_left = (bank) => {
-    const parts = [];
-    if (bank.m > 0) {
-      parts.push(river_scene.people(bank.m, "missionary", "missionaries"));
-    }
-    if (bank.c > 0) {
-      parts.push(river_scene.people(bank.c, "cannibal", "cannibals"));
-    }
-    return `${parts.length === 0 ? "nobody" : parts.join(", ")} on the left`;
-  };
+  const people = (...counted) => river_scene.people(...counted);
 
-  const state_words = (totals, state) => {
-    if (is_start(totals, state)) {
-      return `start (${on_left(state.left)}, boat left)`;
-    }
-    if (is_goal(state)) {
-      return `the goal (${on_left(state.left)}, boat right)`;
-    }
-    return `${on_left(state.left)} with the boat on the ${state.boat}`;
-  };
+  const on_left = ({ m, c }) => `${[m && people(m, "missionary", "missionaries"), c && people(c, "cannibal", "cannibals")]
+    .filter(Boolean).join(", ") || "nobody"} on the left`;
+
+  const state_words = (totals, state) => (is_start(totals, state) ? `start (${on_left(state.left)}, boat left)`
+    : is_goal(state) ? `the goal (${on_left(state.left)}, boat right)` : `${on_left(state.left)} with the boat on the ${state.boat}`);
 
   const words_of = (totals, all, legal, branch) => {
     const unsafe = all.filter((state) => !state.safe).length;
-    const counts = `The state space has ${river_scene.people(all.length, "state", "states")}, ` +
-      `${unsafe === 0 ? "none" : unsafe} of them unsafe, and ` +
-      `${river_scene.people(legal.length, "legal crossing", "legal crossings")} between safe states.`;
-    const crossed = river_scene.people(branch.length - 1, "crossing", "crossings");
-    return `${counts} The search's branch, ${crossed} so far: ` +
-      `${branch.map((state) => state_words(totals, state)).join(", then ")}.`;
+    return `The state space has ${people(all.length, "state", "states")}, ${unsafe || "none"} of them unsafe, and ` +
+      `${people(legal.length, "legal crossing", "legal crossings")} between safe states. The search's branch, ` +
+      `${people(branch.length - 1, "crossing", "crossings")} so far: ${branch.map((state) => state_words(totals, state)).join(", then ")}.`;
   };
 
-  // The picture and its words for the branch the search is on, a list of
-  // states from the start, the last of them the one it is at.
-  const space = (totals, given) => {
+  // The picture and words for the search's branch, its states from the start
+  // to the one it is at. The words say what the picture shows, which screen
+  // readers are spared.
+  const space = (totals, given, loads = LOADS) => {
     const branch = given.map((state) => make_state(totals, state.left, state.boat));
-    const all = states(totals);
-    const legal = crossings(totals);
-    const height = 2 * BLOCK + GAP;
-    const texts = [...grid_texts(totals, "left"), ...grid_texts(totals, "right")];
-    const boxes = [...all.map((state) => box(totals, state)), ...texts.map(text_box)];
-    let svg = `<svg viewBox="0 0 ${WIDTH} ${height}" focusable="false" xmlns="http://www.w3.org/2000/svg">` +
-      `<rect x="0" y="${BLOCK + GAP / 2 - 1}" width="${WIDTH}" height="2" fill="#888"/>` +
-      legal.map((crossing) => edge_svg(totals, crossing)).join("");
-    const lines = branch.slice(1).map((to, i) => step_line(totals, branch[i], to));
-    svg += lines.map((line, i) => step_svg(line, i + 1, branch[i], branch[i + 1])).join("") +
-      texts.map(text_svg).join("") +
-      all.map((state) => node_svg(totals, state)).join("") + ring_svg(totals, branch[branch.length - 1]);
-    const taken = [];
-    lines.forEach((line, i) => {
-      taken.push(badge_place(line, boxes, taken));
-      svg += badge_svg(i + 1, taken[i]);
+    const [all, legal, bottom] = [states(totals), crossings(totals, loads), cell_of(totals, -0.5, 0).y];
+    const texts = frame_texts(totals, bottom);
+    const current = branch[branch.length - 1];
+    const at_dot = (state) => at(dot(totals, state));
+    // Words keep off each crossing and the steps and arrows either way along it.
+    const outline = ({ start, head }) => [start, ...head, head[0]];
+    const kept = { points: legal.flatMap(({ from, to }) => [[from, to], [to, from]].flatMap(([a, b]) =>
+      along(outline(step_line(totals, a, b)), pair(a, b), true)).concat(along([dot(totals, from), dot(totals, to)], pair(from, to)))),
+    dots: all.map((state) => dot(totals, state)), boxes: texts.map(text_box), badges: [], current: dot(totals, current) };
+    // An unsafe cell is hatched and says so, so that it is told apart without colour.
+    const cells = all.slice(0, all.length / 2).map(({ left: { m, c }, safe }) => {
+      const cell = cell_of(totals, m, c);
+      const words = [...(safe ? [] : ["unsafe"]), ...(m === totals.m && c === totals.c ? ["start"] : []), ...(m + c ? [] : ["goal"])];
+      return `<g class="cell" data-cell="${m} ${c}" data-safe="${safe}"><rect x="${round(cell.x - cell.w / 2 + 2)}" ` +
+        `y="${round(cell.y - cell.h / 2 + 2)}" width="${round(cell.w - 4)}" height="${round(cell.h - 4)}" ` +
+        `fill="${safe ? "#fff" : "url(#space-unsafe)"}" stroke="#bbb"/>${words.map((text) => text_svg({ halo: !safe,
+          ...place_word(text, cell, { x: cell.x + 0.15 * cell.w, y: cell.y }, kept) })).join("")}</g>`;
     });
+    const steps = branch.slice(1).map((to, i) => ({ to, from: branch[i], k: i + 1, of: pair(branch[i], to),
+      line: step_line(totals, branch[i], to) }));
+    kept.dots[all.findIndex((state) => key(state) === key(current))] = kept.current;
+    kept.steps = steps.flatMap(({ line, of }) => along(outline(line), of));
+    const svg = '<svg viewBox="0 0 600 ' + round(bottom + 70) + '" aria-hidden="true">' +
+      '<defs><pattern id="space-unsafe" width="9" height="9" patternUnits="userSpaceOnUse" patternTransform="rotate(45)">' +
+      '<path d="M0 0V9" stroke="#ccc" stroke-width="4"/></pattern></defs>' + cells.join("") +
+      legal.map(({ from, to }) => `<path class="crossing" data-from="${key(from)}" data-to="${key(to)}" ` +
+        `d="M${at_dot(from)}L${at_dot(to)}" fill="none" stroke="#767676" stroke-width="2"/>`).join("") +
+      steps.map(({ from, to, k, line }) => `<g class="step" data-crossing="${k}" data-from="${key(from)}" data-to="${key(to)}">` +
+        `<path d="M${at(line.start)}L${at(line.base)}" fill="none" stroke="#2b6cb0" stroke-width="5" stroke-dasharray="12 6"/>` +
+        `<path d="M${line.head.map(at).join("L")}Z" fill="#2b6cb0"/></g>`).join("") +
+      all.map((state) => `<g class="state" data-state="${key(state)}" data-safe="${state.safe}">${dot_svg(dot(totals, state), state.boat,
+        state.safe ? "#1a1a1a" : "#888", is_start(totals, state) || is_goal(state) ? DOT + 3 : DOT)}</g>`).join("") +
+      dot_svg({ x: 28, y: 23 }, "left") + dot_svg({ x: 356, y: 23 }, "right") + texts.map((t) => text_svg(t)).join("") +
+      circle(kept.current, RING, `fill="none" stroke="#1a1a1a" stroke-width="3" class="current" data-state="${key(current)}"`) +
+      steps.map(({ k, line, of }) => {
+        const p = badge_place(line, of, kept);
+        return `<g class="number" data-crossing="${k}">${circle(p, BADGE, 'fill="#2b6cb0"')}` +
+          `${text_svg({ x: p.x, y: p.y + 7, text: k, anchor: "middle" }, ' font-weight="bold" fill="#fff"')}</g>`;
+      }).join("");
     return { svg: svg + "</svg>", words: words_of(totals, all, legal, branch) };
   };
 

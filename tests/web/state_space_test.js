@@ -19,15 +19,19 @@ const space = runScripts(["reader.js", "scene.js", "state_space.js"]).get("river
 const outnumbered = (m, c) => m > 0 && c > m;
 const isSafe = (totals, m, c) => !outnumbered(m, c) && !outnumbered(totals.m - m, totals.c - c);
 
-// A load is one or two people, whoever they are.
-const LOADS = [];
-for (let m = 0; m <= 2; ++m) {
-    for (let c = 0; c <= 2; ++c) {
-        if (m + c >= 1 && m + c <= 2) {
-            LOADS.push({ m, c });
+// A load is one person or more, whoever they are, up to the boat's seats.
+function loadsFor(seats) {
+    const loads = [];
+    for (let m = 0; m <= seats; ++m) {
+        for (let c = 0; c <= seats - m; ++c) {
+            if (m + c >= 1) {
+                loads.push({ m, c });
+            }
         }
     }
+    return loads;
 }
+const LOADS = loadsFor(2);
 
 const name = (m, c, boat) => `${m} ${c} ${boat}`;
 const nameOf = (state) => name(state.left.m, state.left.c, state.boat);
@@ -47,12 +51,12 @@ function everyState(totals) {
 
 // Two safe states, the boat on either side, joined when what the boat's
 // bank lost in the first is a load the boat carries.
-function legalPairs(totals) {
+function legalPairs(totals, loads = LOADS) {
     const all = everyState(totals).filter((state) => state.safe);
     const pairs = [];
     for (const from of all.filter((state) => state.boat === "left")) {
         for (const to of all.filter((state) => state.boat === "right")) {
-            if (LOADS.some((load) => from.m - to.m === load.m && from.c - to.c === load.c)) {
+            if (loads.some((load) => from.m - to.m === load.m && from.c - to.c === load.c)) {
                 pairs.push(pairOf(from.name, to.name));
             }
         }
@@ -80,8 +84,12 @@ const FOUR = { m: 4, c: 4 };
 const TOTALS = [ONE, TWO, THREE, UNEVEN, FOUR];
 const label = (totals) => `${totals.m} + ${totals.c}`;
 
-// The first solution the program prints, by its loads.
+// The first solution the program prints, by its loads, and all four of 11
+// crossings: two ways to bring a cannibal back at first, the same middle,
+// and two ways to fetch the last ones, worked out on paper.
 const FIRST = [[0, 2], [0, 1], [0, 2], [0, 1], [2, 0], [1, 1], [2, 0], [0, 1], [0, 2], [1, 0], [1, 1]];
+const SOLUTIONS = [[[0, 2], [0, 1]], [[1, 1], [1, 0]]].flatMap((first) => [[[1, 0], [1, 1]], [[0, 1], [0, 2]]]
+    .map((last) => [...first, ...FIRST.slice(2, 9), ...last]));
 
 describe("the tests' own reading of the puzzle, against counts made by hand", () => {
     // For three of each: in each grid 6 splits leave missionaries outnumbered
@@ -100,6 +108,17 @@ describe("the tests' own reading of the puzzle, against counts made by hand", ()
         assert.deepEqual(branch.map(nameOf).slice(-2), ["1 1 left", "0 0 right"]);
         assert.ok(branch.every((state) => isSafe(THREE, state.left.m, state.left.c)));
     });
+
+    test("the four solutions: the first among them, each a different way across, on legal crossings only", () => {
+        assert.deepEqual(SOLUTIONS[0], FIRST);
+        assert.equal(new Set(SOLUTIONS.map(String)).size, 4);
+        const legal = new Set(legalPairs(THREE));
+        for (const solution of SOLUTIONS) {
+            const branch = branchOf(THREE, solution).map(nameOf);
+            assert.equal(branch[branch.length - 1], "0 0 right");
+            assert.ok(branch.slice(1).every((state, k) => legal.has(pairOf(branch[k], state))), String(solution));
+        }
+    });
 });
 
 describe("the lists the picture is made from", () => {
@@ -116,6 +135,19 @@ describe("the lists the picture is made from", () => {
             for (const one of crossings) {
                 assert.deepEqual(one.load, { m: one.from.left.m - one.to.left.m, c: one.from.left.c - one.to.left.c });
             }
+        });
+    }
+
+    // A boat for three, its loads given: more crossings, some of three people.
+    for (const totals of [THREE, FOUR]) {
+        test(`${label(totals)}, a boat for three: exactly the legal crossings, drawn`, () => {
+            const loads = loadsFor(3);
+            const wanted = legalPairs(totals, loads).sort();
+            assert.ok(wanted.length > legalPairs(totals).length);
+            const crossings = plain(space.crossings(totals, loads));
+            assert.deepEqual(crossings.map((one) => pairOf(nameOf(one.from), nameOf(one.to))).sort(), wanted);
+            const drawn = readSpace(space.space(totals, branchOf(totals, []), loads).svg);
+            assert.deepEqual(drawn.edges.map((edge) => pairOf(edge["data-from"], edge["data-to"])).sort(), wanted);
         });
     }
 });
@@ -140,6 +172,13 @@ function points(d) {
 const rectBox = (a) => ({ left: Number(a.x), top: Number(a.y), right: Number(a.x) + Number(a.width), bottom: Number(a.y) + Number(a.height) });
 const middleOf = (box) => ({ x: (box.left + box.right) / 2, y: (box.top + box.bottom) / 2 });
 
+// A circle as drawn, its stroke taking half its width outside it.
+function circleOf(a) {
+    const centre = { x: Number(a.cx), y: Number(a.cy) };
+    const r = Number(a.r) + (a.stroke ? Number(a["stroke-width"] || 1) / 2 : 0);
+    return { ...a, centre, r, box: { left: centre.x - r, right: centre.x + r, top: centre.y - r, bottom: centre.y + r } };
+}
+
 // A text's box from its font size: about 0.6 of it a character, from 0.8
 // of it above the baseline to 0.2 below; turned a quarter, it stands upright.
 function textBox(a, words) {
@@ -155,32 +194,45 @@ function textBox(a, words) {
 const texts = (source) => [...source.matchAll(/<text ([^>]*)>([^<]*)<\/text>/g)]
     .map(([, attrs, words]) => ({ a: attributes(attrs), words, box: textBox(attributes(attrs), words) }));
 
+const groups = (svg, kind) => [...svg.matchAll(new RegExp(`<g class="${kind}" ([^>]*)>(.*?)</g>`, "g"))]
+    .map(([, attrs, inner]) => ({ ...attributes(attrs), inner }));
+
 function readSpace(svg) {
     const [vx, vy, vw, vh] = /^<svg [^>]*viewBox="([^"]+)"/.exec(svg)[1].split(" ").map(Number);
-    const nodes = [...svg.matchAll(/<g class="state" ([^>]*)>(.*?)<\/g>/g)].map(([, attrs, inner]) => {
-        const rect = attributes(/<rect ([^>]*)\/>/.exec(inner)[1]);
-        return { ...attributes(attrs), rect, box: rectBox(rect), texts: texts(inner) };
+    const cells = groups(svg, "cell").map((cell) => {
+        const rect = attributes(/<rect ([^>]*)\/>/.exec(cell.inner)[1]);
+        return { ...cell, rect, box: rectBox(rect), texts: texts(cell.inner) };
+    });
+    const nodes = groups(svg, "state").map((node) => {
+        assert.equal(node.inner.match(/<circle /g).length, 1, node["data-state"]);
+        return { ...node, dot: circleOf(attributes(/<circle ([^>]*)\/>/.exec(node.inner)[1])) };
     });
     const edges = [...svg.matchAll(/<path class="crossing" ([^>]*)\/>/g)].map(([, attrs]) => {
         const a = attributes(attrs);
         return { ...a, points: points(a.d) };
     });
-    const steps = [...svg.matchAll(/<g class="step" ([^>]*)>(.*?)<\/g>/g)].map(([, attrs, inner]) => {
-        const [line, head] = [...inner.matchAll(/<path ([^>]*)\/>/g)].map(([, one]) => attributes(one));
-        return { ...attributes(attrs), line, head, linePoints: points(line.d), headPoints: points(head.d) };
+    const steps = groups(svg, "step").map((step) => {
+        const [line, head] = [...step.inner.matchAll(/<path ([^>]*)\/>/g)].map(([, one]) => attributes(one));
+        return { ...step, line, head, linePoints: points(line.d), headPoints: points(head.d) };
     });
-    const numbers = [...svg.matchAll(/<g class="number" ([^>]*)>(.*?)<\/g>/g)].map(([, attrs, inner]) => {
-        const circle = attributes(/<circle ([^>]*)\/>/.exec(inner)[1]);
-        return { ...attributes(attrs), circle, texts: texts(inner) };
-    });
-    const rings = [...svg.matchAll(/<rect class="current" ([^>]*)\/>/g)].map(([, attrs]) => attributes(attrs));
-    return { view: { left: vx, top: vy, right: vx + vw, bottom: vy + vh, width: vw }, nodes, edges, steps, numbers, rings, texts: texts(svg) };
+    const numbers = groups(svg, "number").map((number) =>
+        ({ ...number, circle: circleOf(attributes(/<circle ([^>]*)\/>/.exec(number.inner)[1])), texts: texts(number.inner) }));
+    const rings = [...svg.matchAll(/<circle ([^>]*class="current"[^>]*)\/>/g)].map(([, attrs]) => circleOf(attributes(attrs)));
+    // What is left outside the groups: the key's dots, its words and the axes'.
+    const loose = svg.replace(/<g .*?<\/g>|<defs>.*?<\/defs>|<circle [^>]*class="current"[^>]*>/g, "");
+    const patterns = [...svg.matchAll(/<pattern id="([^"]+)"[^>]*>(.*?)<\/pattern>/g)].map(([, id, inner]) => ({ id, inner }));
+    return {
+        view: { left: vx, top: vy, right: vx + vw, bottom: vy + vh, width: vw }, cells, nodes, edges, steps, numbers, rings, patterns,
+        keyDots: [...loose.matchAll(/<circle ([^>]*)\/>/g)].map(([, attrs]) => circleOf(attributes(attrs))),
+        frameTexts: texts(loose), texts: texts(svg), labels: texts(svg.replace(/<g class="number".*?<\/g>/g, "")),
+    };
 }
 
 const inside = (box, outer, slack = 0) => box.left >= outer.left - slack && box.right <= outer.right + slack &&
     box.top >= outer.top - slack && box.bottom <= outer.bottom + slack;
 const apart = (one, other) => one.right <= other.left || other.right <= one.left || one.bottom <= other.top || other.bottom <= one.top;
 const near = (p, q, within = 0.11) => Math.abs(p.x - q.x) <= within && Math.abs(p.y - q.y) <= within;
+const distance = (p, q) => Math.hypot(p.x - q.x, p.y - q.y);
 const boundsOf = (boxes) => ({ left: Math.min(...boxes.map((b) => b.left)), right: Math.max(...boxes.map((b) => b.right)),
     top: Math.min(...boxes.map((b) => b.top)), bottom: Math.max(...boxes.map((b) => b.bottom)) });
 
@@ -194,11 +246,21 @@ function offSegment(p, a, b) {
     return Math.hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
 }
 
+// How near a segment comes to a box, from points a tenth of a unit apart.
+function segmentToBox(a, b, box) {
+    const n = Math.ceil(distance(a, b) * 10);
+    let least = Infinity;
+    for (let i = 0; i <= n; ++i) {
+        least = Math.min(least, outside({ x: a.x + ((b.x - a.x) * i) / n, y: a.y + ((b.y - a.y) * i) / n }, box));
+    }
+    return least;
+}
+
 // One axis whose coordinate follows one count alone, strictly one way.
-function axisFor(nodes, count) {
+function axisFor(cells, count) {
     for (const axis of ["x", "y"]) {
         const at = new Map();
-        const follows = nodes.every(({ centre, n }) => {
+        const follows = cells.every(({ centre, n }) => {
             const value = n[count];
             if (!at.has(value)) {
                 at.set(value, centre[axis]);
@@ -216,119 +278,158 @@ function axisFor(nodes, count) {
 }
 
 const START_BRANCH = [THREE, branchOf(THREE, [])];
+const isFilled = (dot) => dot.fill !== undefined && dot.fill !== "none" && dot.fill !== "#fff" && dot.stroke === undefined;
+const isRing = (dot) => (dot.fill === "#fff" || dot.fill === "none") && dot.stroke !== undefined && Number(dot["stroke-width"]) >= 2;
 
-describe("the states as drawn", () => {
+describe("the states as drawn: one grid of who is on the left bank", () => {
     for (const totals of TOTALS) {
         // Drawn in each test, so that a script that throws fails the tests, not the file.
         const draw = () => readSpace(space.space(totals, branchOf(totals, [])).svg);
+        const cellOf = (drawn, m, c) => drawn.cells.find((cell) => cell["data-cell"] === `${m} ${c}`);
 
-        test(`${label(totals)}: each state once, safe or unsafe as the rules say`, () => {
+        test(`${label(totals)}: a cell for each split, a dot in it for each side of the boat, safe or unsafe as the rules say`, () => {
             const drawn = draw();
             assert.deepEqual(drawn.nodes.map((node) => [node["data-state"], node["data-safe"]]).sort(),
                 everyState(totals).map((state) => [state.name, String(state.safe)]).sort());
-        });
-
-        test(`${label(totals)}: each labelled with the left bank, unsafe marked in words and by outline, start and goal named`, () => {
-            const drawn = draw();
+            assert.deepEqual(drawn.cells.map((cell) => [cell["data-cell"], cell["data-safe"]]).sort(), everyState(totals)
+                .filter((state) => state.boat === "left").map((state) => [`${state.m} ${state.c}`, String(state.safe)]).sort());
             for (const node of drawn.nodes) {
-                const [m, c, boat] = node["data-state"].split(" ");
-                const safe = isSafe(totals, Number(m), Number(c));
-                const marks = [
-                    ...(boat === "left" && Number(m) === totals.m && Number(c) === totals.c ? ["start"] : []),
-                    ...(boat === "right" && m === "0" && c === "0" ? ["goal"] : []),
-                    ...(safe ? [] : ["unsafe"]),
-                ];
-                assert.deepEqual(node.texts.map((text) => text.words), [`${m}M ${c}C`, ...marks], node["data-state"]);
-                // Not by colour alone: an unsafe box is dashed and square, a safe one whole and rounded.
-                assert.equal(node.rect["stroke-dasharray"] !== undefined, !safe, node["data-state"]);
-                assert.equal(Number(node.rect.rx || 0) > 0, safe, node["data-state"]);
-                for (const text of node.texts) {
-                    assert.ok(inside(text.box, node.box), `${text.words} in ${node["data-state"]}`);
-                }
+                const [m, c] = node["data-state"].split(" ");
+                assert.ok(inside(node.dot.box, cellOf(drawn, m, c).box), `${node["data-state"]} is drawn outside its cell`);
             }
         });
 
-        test(`${label(totals)}: two separate grids, missionaries along one axis, cannibals along the other, the same in both`, () => {
+        test(`${label(totals)}: missionaries along one axis, cannibals along the other; the boat's left dot left of its right one, ` +
+            "alike in every cell", () => {
             const drawn = draw();
-            const nodes = drawn.nodes.map((node) => {
-                const [m, c, boat] = node["data-state"].split(" ");
-                return { box: node.box, centre: middleOf(node.box), boat, n: { m: Number(m), c: Number(c) } };
+            const cells = drawn.cells.map((cell) => {
+                const [m, c] = cell["data-cell"].split(" ").map(Number);
+                return { ...cell, centre: middleOf(cell.box), n: { m, c } };
             });
-            const grids = ["left", "right"].map((boat) => nodes.filter((node) => node.boat === boat));
-            assert.ok(apart(...grids.map((grid) => boundsOf(grid.map((node) => node.box)))), "the grids overlap");
-            for (const grid of grids) {
-                const axes = [axisFor(grid, "m"), axisFor(grid, "c")];
-                assert.ok(axes[0] && axes[1] && axes[0] !== axes[1], `axes ${axes}`);
-            }
-            const shift = (node) => {
-                const twin = grids[1].find((other) => other.n.m === node.n.m && other.n.c === node.n.c);
-                return { x: twin.centre.x - node.centre.x, y: twin.centre.y - node.centre.y };
+            const axes = [axisFor(cells, "m"), axisFor(cells, "c")];
+            assert.ok(axes[0] && axes[1] && axes[0] !== axes[1], `axes ${axes}`);
+            cells.forEach((one, i) => {
+                for (const other of cells.slice(i + 1)) {
+                    assert.ok(apart(one.box, other.box), `cells ${one["data-cell"]} and ${other["data-cell"]} overlap`);
+                }
+            });
+            const offset = (cell, boat) => {
+                const { centre } = drawn.nodes.find((node) => node["data-state"] === `${cell["data-cell"]} ${boat}`).dot;
+                return { x: centre.x - cell.centre.x, y: centre.y - cell.centre.y };
             };
-            for (const node of grids[0]) {
-                assert.ok(near(shift(node), shift(grids[0][0])), "the grids are not laid out alike");
+            for (const cell of cells) {
+                assert.ok(offset(cell, "left").x < offset(cell, "right").x, cell["data-cell"]);
+                for (const boat of ["left", "right"]) {
+                    assert.ok(near(offset(cell, boat), offset(cells[0], boat)), `the boat ${boat} is drawn elsewhere in ${cell["data-cell"]}`);
+                }
             }
             drawn.nodes.forEach((one, i) => {
                 for (const other of drawn.nodes.slice(i + 1)) {
-                    assert.ok(apart(one.box, other.box), `${one["data-state"]} and ${other["data-state"]} overlap`);
+                    assert.ok(distance(one.dot.centre, other.dot.centre) > one.dot.r + other.dot.r,
+                        `${one["data-state"]} and ${other["data-state"]} overlap`);
                 }
             });
         });
 
-        test(`${label(totals)}: each grid titled, its axes numbered and named in words`, () => {
+        test(`${label(totals)}: the boat's side told by the dot's shape too, as its key says`, () => {
             const drawn = draw();
-            for (const boat of ["left", "right"]) {
-                const grid = drawn.nodes.filter((node) => node["data-state"].endsWith(boat));
-                const bounds = boundsOf(grid.map((node) => node.box));
-                const other = boundsOf(drawn.nodes.filter((node) => !node["data-state"].endsWith(boat)).map((node) => node.box));
-                // This grid's words: nearer its nodes than the other grid's.
-                const own = drawn.texts.filter((text) => {
-                    const p = middleOf(text.box);
-                    return outside(p, bounds) < outside(p, other);
-                });
-                const centreOf = (m, c) => middleOf(grid.find((node) => node["data-state"] === name(m, c, boat)).box);
-                assert.equal(own.filter((text) => text.words === `Boat on the ${boat} bank`).length, 1);
-                for (const [words, count] of [["missionaries on the left bank", "m"], ["cannibals on the left bank", "c"]]) {
-                    const named = own.filter((text) => text.words === words);
-                    assert.equal(named.length, 1, words);
-                    // Written along the axis it names.
-                    const along = centreOf(count === "m" ? totals.m : 0, count === "c" ? totals.c : 0);
-                    const zero = centreOf(0, 0);
-                    const vertical = Math.abs(along.x - zero.x) < Math.abs(along.y - zero.y);
-                    const box = named[0].box;
-                    assert.equal(box.bottom - box.top > box.right - box.left, vertical, words);
-                }
-                for (let c = 0; c <= totals.c; ++c) {
-                    const x = centreOf(0, c).x;
-                    assert.ok(own.some((text) => text.words === `${c}` && Math.abs(middleOf(text.box).x - x) < 0.11 &&
-                        text.box.top > bounds.bottom), `cannibals ${c} on the ${boat}`);
-                }
-                for (let m = 0; m <= totals.m; ++m) {
-                    const y = centreOf(m, 0).y;
-                    assert.ok(own.some((text) => text.words === `${m}` && Math.abs(middleOf(text.box).y - y) < 10 &&
-                        text.box.right < bounds.left), `missionaries ${m} on the ${boat}`);
-                }
+            for (const node of drawn.nodes) {
+                assert.ok(node["data-state"].endsWith("left") ? isFilled(node.dot) : isRing(node.dot), node["data-state"]);
+            }
+            // Each of the key's two dots just before the words saying what it is.
+            assert.equal(drawn.keyDots.length, 2);
+            for (const [side, shape] of [["left", isFilled], ["right", isRing]]) {
+                const said = drawn.frameTexts.filter((text) => text.a["text-anchor"] === "start" && text.words.includes(side));
+                assert.equal(said.length, 1, side);
+                const { box } = said[0];
+                const before = drawn.keyDots.filter((dot) => dot.box.right <= box.left && box.left - dot.box.right < 20 &&
+                    dot.centre.y > box.top && dot.centre.y < box.bottom);
+                assert.ok(before.length === 1 && shape(before[0]), `the key to the boat on the ${side}`);
             }
         });
 
-        test(`${label(totals)}: everything in the picture, every text legible on a phone`, () => {
+        test(`${label(totals)}: unsafe cells hatched and saying so, the start's and the goal's named and their dots larger`, () => {
+            const drawn = draw();
+            const hatches = drawn.patterns.filter((pattern) => /<path [^>]*stroke=/.test(pattern.inner)).map((pattern) => `url(#${pattern.id})`);
+            for (const cell of drawn.cells) {
+                const [m, c] = cell["data-cell"].split(" ").map(Number);
+                const safe = isSafe(totals, m, c);
+                const marks = [...(safe ? [] : ["unsafe"]), ...(m === totals.m && c === totals.c ? ["start"] : []),
+                    ...(m === 0 && c === 0 ? ["goal"] : [])];
+                assert.deepEqual(cell.texts.map((text) => text.words), marks, cell["data-cell"]);
+                assert.equal(hatches.includes(cell.rect.fill), !safe, `${cell["data-cell"]} filled with ${cell.rect.fill}`);
+                for (const text of cell.texts) {
+                    assert.ok(inside(text.box, cell.box), `${text.words} in ${cell["data-cell"]}`);
+                }
+            }
+            const radius = (state) => drawn.nodes.find((node) => node["data-state"] === state).dot.r;
+            const others = drawn.nodes.filter((node) => ![name(totals.m, totals.c, "left"), name(0, 0, "right")].includes(node["data-state"]));
+            for (const end of [name(totals.m, totals.c, "left"), name(0, 0, "right")]) {
+                assert.ok(others.every((node) => node.dot.r < radius(end)), end);
+            }
+        });
+
+        test(`${label(totals)}: the axes numbered and named in words`, () => {
+            const drawn = draw();
+            const bounds = boundsOf(drawn.cells.map((cell) => cell.box));
+            const centreOf = (m, c) => middleOf(cellOf(drawn, m, c).box);
+            for (const [words, count] of [["missionaries on the left bank", "m"], ["cannibals on the left bank", "c"]]) {
+                const named = drawn.frameTexts.filter((text) => text.words === words);
+                assert.equal(named.length, 1, words);
+                // Written along the axis it names, outside the grid.
+                const along = centreOf(count === "m" ? totals.m : 0, count === "c" ? totals.c : 0);
+                const zero = centreOf(0, 0);
+                const vertical = Math.abs(along.x - zero.x) < Math.abs(along.y - zero.y);
+                const box = named[0].box;
+                assert.equal(box.bottom - box.top > box.right - box.left, vertical, words);
+                assert.ok(apart(box, bounds), words);
+            }
+            for (let c = 0; c <= totals.c; ++c) {
+                const x = centreOf(0, c).x;
+                assert.ok(drawn.frameTexts.some((text) => text.words === `${c}` && Math.abs(middleOf(text.box).x - x) < 0.11 &&
+                    text.box.top > bounds.bottom), `cannibals ${c}`);
+            }
+            for (let m = 0; m <= totals.m; ++m) {
+                const y = centreOf(m, 0).y;
+                assert.ok(drawn.frameTexts.some((text) => text.words === `${m}` && Math.abs(middleOf(text.box).y - y) < 10 &&
+                    text.box.right < bounds.left), `missionaries ${m}`);
+            }
+        });
+
+        test(`${label(totals)}: everything in the picture, every text legible on a phone, clear of every other, of the dots ` +
+            "and of the lines where there is room", () => {
             const drawn = draw();
             assert.equal(drawn.view.width, 600);
             for (const text of drawn.texts) {
                 assert.ok(inside(text.box, drawn.view), `${text.words} at ${text.a.x}, ${text.a.y}`);
                 // At 328 px wide, as large as the page's other text, 11 px.
                 assert.ok(Number(text.a["font-size"]) * 328 / drawn.view.width >= 10.9, text.words);
+                // Five columns leave no room in a cell for the goal's word
+                // beside its dot and off the three lines that meet there.
+                for (const edge of totals.c < 4 ? drawn.edges : []) {
+                    assert.ok(segmentToBox(...edge.points, text.box) > 1, `${edge["data-from"]} to ${edge["data-to"]} crosses ${text.words}`);
+                }
+                for (const dot of [...drawn.nodes.map((node) => node.dot), ...drawn.keyDots]) {
+                    assert.ok(outside(dot.centre, text.box) > dot.r, `a dot at ${dot.cx}, ${dot.cy} covers ${text.words}`);
+                }
             }
-            for (const node of drawn.nodes) {
-                assert.ok(inside(node.box, drawn.view), node["data-state"]);
+            drawn.texts.forEach((one, i) => {
+                for (const other of drawn.texts.slice(i + 1)) {
+                    assert.ok(apart(one.box, other.box), `${one.words} and ${other.words} overlap`);
+                }
+            });
+            for (const box of [...drawn.cells.map((cell) => cell.box), ...drawn.nodes.map((node) => node.dot.box)]) {
+                assert.ok(inside(box, drawn.view));
             }
         });
     }
 
-    test("one SVG that scales to its container, its role left to the page", () => {
+    test("one SVG that scales to its container, kept from screen readers, its place left to the page", () => {
         const { svg } = space.space(...START_BRANCH);
-        assert.match(svg, /^<svg [^>]*viewBox="0 0 600 \d+"[^>]*>.*<\/svg>$/s);
+        assert.match(svg, /^<svg [^>]*viewBox="0 0 600 [\d.]+"[^>]*>.*<\/svg>$/s);
         const open = /^<svg [^>]*>/.exec(svg)[0];
-        assert.doesNotMatch(open, / (width|height|role)=/);
+        assert.doesNotMatch(open, / (width|height|role|aria-label|aria-labelledby)=/);
+        assert.match(open, / aria-hidden="true"/);
         assert.equal(svg.split("<svg").length, 2);
         // Nothing but elements: stray text would be drawn as stray words.
         assert.equal(svg.replace(/<text\b[^>]*>[^<]*<\/text>/g, "").replace(/<[^>]*>/g, ""), "");
@@ -337,16 +438,20 @@ describe("the states as drawn", () => {
 
 describe("the crossings as drawn", () => {
     for (const totals of TOTALS) {
-        test(`${label(totals)}: exactly the legal ones, each once, from the middle of one state to the middle of the other`, () => {
+        test(`${label(totals)}: exactly the legal ones, each once, from one state's dot to the other's`, () => {
             const drawn = readSpace(space.space(totals, branchOf(totals, [])).svg);
             const pairs = drawn.edges.map((edge) => pairOf(edge["data-from"], edge["data-to"]));
             assert.equal(new Set(pairs).size, pairs.length, "a crossing is drawn twice");
             assert.deepEqual(pairs.sort(), legalPairs(totals).sort());
-            const centreOf = (state) => middleOf(drawn.nodes.find((node) => node["data-state"] === state).box);
+            const centreOf = (state) => drawn.nodes.find((node) => node["data-state"] === state).dot.centre;
             for (const edge of drawn.edges) {
                 assert.equal(edge.points.length, 2);
                 assert.ok(near(edge.points[0], centreOf(edge["data-from"])), edge.d);
                 assert.ok(near(edge.points[1], centreOf(edge["data-to"])), edge.d);
+                // Past every other state, not through its dot.
+                for (const node of drawn.nodes.filter((one) => ![edge["data-from"], edge["data-to"]].includes(one["data-state"]))) {
+                    assert.ok(offSegment(node.dot.centre, ...edge.points) > node.dot.r + 1, `${edge.d} runs through ${node["data-state"]}`);
+                }
             }
         });
     }
@@ -355,6 +460,7 @@ describe("the crossings as drawn", () => {
 // The branches drawn and said. The whole first solution's sentence, written
 // out by hand from its states.
 const branches = [
+    ...SOLUTIONS.slice(1).map((solution, k) => [`solution ${k + 2} of 11 crossings`, THREE, solution, null]),
     ["the start alone", THREE, [],
         "The search's branch, 0 crossings so far: start (3 missionaries, 3 cannibals on the left, boat left)."],
     ["the first solution's first 4 states", THREE, FIRST.slice(0, 3),
@@ -396,43 +502,96 @@ const branches = [
         "then the goal (nobody on the left, boat right)."],
 ];
 
+// How near a box comes to a closed shape's outline: 0 when the outline
+// crosses it or lies in it. An arrow's head is too small to hold a word.
+function shapeToBox(corners, box) {
+    const round = [...corners, corners[0]];
+    return Math.min(...corners.map((p, i) => segmentToBox(p, round[i + 1], box)));
+}
+
 describe("the branch as drawn: a numbered path of arrows along legal crossings, the current state ringed", () => {
+    // Whichever way a branch makes a crossing, its step and arrow keep off
+    // every word: each crossing drawn either way as a step of its own.
+    for (const totals of TOTALS.filter((one) => one.c < 4)) {
+        test(`${label(totals)}: every crossing either way clear of every word`, () => {
+            for (const { from, to } of plain(space.crossings(totals))) {
+                for (const step of [[from, to], [to, from]]) {
+                    const drawn = readSpace(space.space(totals, step).svg);
+                    const [{ line, linePoints, headPoints }] = drawn.steps;
+                    for (const text of drawn.labels) {
+                        assert.ok(segmentToBox(...linePoints, text.box) > Number(line["stroke-width"]) / 2 && shapeToBox(headPoints, text.box) > 0,
+                            `${nameOf(step[0])} to ${nameOf(step[1])} runs over ${text.words}`);
+                    }
+                }
+            }
+        });
+    }
+
     for (const [title, totals, loads] of branches) {
         test(title, () => {
             const branch = branchOf(totals, loads);
             const drawn = readSpace(space.space(totals, branch).svg);
             const legal = new Set(legalPairs(totals));
-            const nodeBox = (state) => drawn.nodes.find((node) => node["data-state"] === state).box;
+            const dotOf = (state) => drawn.nodes.find((node) => node["data-state"] === state).dot;
             const wanted = branch.slice(1).map((state, k) => [String(k + 1), nameOf(branch[k]), nameOf(state)]);
             assert.deepEqual(drawn.steps.map((step) => [step["data-crossing"], step["data-from"], step["data-to"]]), wanted);
             const edgeWidth = Math.max(...drawn.edges.map((edge) => Number(edge["stroke-width"])));
+            assert.ok(drawn.edges.every((edge) => edge["stroke-dasharray"] === undefined));
+            assert.equal(drawn.rings.length, 1);
+            const [ring] = drawn.rings;
             for (const step of drawn.steps) {
                 const [from, to] = [step["data-from"], step["data-to"]];
                 assert.ok(legal.has(pairOf(from, to)), `${from} to ${to} is no legal crossing`);
                 // Told from the crossings by width and dashes.
                 assert.ok(Number(step.line["stroke-width"]) >= 2 * edgeWidth && step.line["stroke-dasharray"], step.line.d);
-                assert.ok(drawn.edges.every((edge) => edge["stroke-dasharray"] === undefined));
-                // From one state's outline to an arrow's point at the next's.
+                // From beside one state's dot to an arrow's point by the next's, outside its ring.
                 const [tail, base] = [step.linePoints[0], step.linePoints[step.linePoints.length - 1]];
-                const tip = step.headPoints.reduce((far, p) => (Math.hypot(p.x - tail.x, p.y - tail.y) >
-                    Math.hypot(far.x - tail.x, far.y - tail.y) ? p : far));
-                assert.ok(outside(tail, nodeBox(from)) <= 6, `the step ${from} to ${to} starts away from it`);
-                assert.ok(outside(tip, nodeBox(to)) > 0 && outside(tip, nodeBox(to)) <= 16, `the arrow ${from} to ${to} points away from it`);
+                const tip = step.headPoints.reduce((far, p) => (distance(p, tail) > distance(far, tail) ? p : far));
+                const [start, end] = [dotOf(from), dotOf(to)];
+                assert.ok(distance(tail, start.centre) > start.r && distance(tail, start.centre) <= start.r + 10,
+                    `the step ${from} to ${to} starts away from it`);
+                assert.ok(distance(tip, end.centre) > Math.max(end.r, ring.r) && distance(tip, end.centre) <= ring.r + 8,
+                    `the arrow ${from} to ${to} points away from it`);
                 assert.ok(step.head.fill && step.head.fill !== "none" && step.head.d.endsWith("Z"));
                 assert.ok(offSegment(base, tail, tip) < 1, "the arrow's head is not on its line");
+                // Over no word, the step's line half its width away from each.
+                for (const text of drawn.labels) {
+                    assert.ok(segmentToBox(tail, base, text.box) > Number(step.line["stroke-width"]) / 2 &&
+                        shapeToBox(step.headPoints, text.box) > 0, `crossing ${step["data-crossing"]} runs over ${text.words}`);
+                }
             }
-            // Each step numbered on itself, clear of the states and of the other numbers.
+            // Each step numbered on itself, or beside it, touching it, where
+            // it has no room clear of the others; clear of the states, the
+            // ring, the words and the other numbers.
             assert.deepEqual(drawn.numbers.map((number) => [number["data-crossing"], number.texts.map((text) => text.words)]),
                 wanted.map(([k]) => [k, [k]]));
+            const crossingOf = (step) => pairOf(step["data-from"], step["data-to"]);
+            const made = (step) => drawn.steps.filter((one) => crossingOf(one) === crossingOf(step)).length;
             for (const number of drawn.numbers) {
                 const step = drawn.steps.find((one) => one["data-crossing"] === number["data-crossing"]);
-                const [cx, cy, r] = [number.circle.cx, number.circle.cy, number.circle.r].map(Number);
-                const badge = { left: cx - r, right: cx + r, top: cy - r, bottom: cy + r };
-                assert.ok(offSegment({ x: cx, y: cy }, step.linePoints[0], step.linePoints[1]) < 0.2, `number ${number["data-crossing"]}`);
-                assert.ok(drawn.nodes.every((node) => apart(badge, node.box)), `number ${number["data-crossing"]} covers a state`);
-                assert.ok(inside(badge, drawn.view));
-                assert.ok(drawn.numbers.every((other) => other === number ||
-                    Math.hypot(Number(other.circle.cx) - cx, Number(other.circle.cy) - cy) >= 2 * r), "numbers overlap");
+                const { centre, r, box } = number.circle;
+                const at = `number ${number["data-crossing"]}`;
+                const off = offSegment(centre, ...step.linePoints);
+                assert.ok(off < 0.2 || (off > r && off < r + Number(step.line["stroke-width"]) / 2), `${at} is ${off} off its step`);
+                assert.ok(drawn.nodes.every((node) => distance(centre, node.dot.centre) > r + node.dot.r), `${at} covers a state`);
+                assert.ok(distance(centre, ring.centre) > ring.r + r, `${at} covers the ring`);
+                assert.ok(drawn.labels.every((text) => apart(box, text.box)), `${at} covers a word`);
+                assert.ok(inside(box, drawn.view));
+                assert.ok(drawn.numbers.every((other) => other === number || distance(other.circle.centre, centre) >= 2 * r), "numbers overlap");
+            }
+            // No step hidden by the other numbers: most of its line is in
+            // sight. A crossing made a third time is drawn over the first.
+            for (const step of drawn.steps.filter((one) => made(one) <= 2)) {
+                const [a, b] = step.linePoints;
+                const half = Number(step.line["stroke-width"]) / 2;
+                const others = drawn.numbers.filter((number) => number["data-crossing"] !== step["data-crossing"]);
+                const n = Math.ceil(distance(a, b));
+                let seen = 0;
+                for (let i = 0; i <= n; ++i) {
+                    const p = { x: a.x + ((b.x - a.x) * i) / n, y: a.y + ((b.y - a.y) * i) / n };
+                    seen += others.every((number) => distance(p, number.circle.centre) > number.circle.r + half) ? 1 : 0;
+                }
+                assert.ok(seen > n / 2, `crossing ${step["data-crossing"]} is ${seen} of ${n} in sight`);
             }
             // A crossing and its return are drawn side by side, not on top of
             // one another: the middle of each is off the other's line.
@@ -444,12 +603,11 @@ describe("the branch as drawn: a numbered path of arrows along legal crossings, 
                     assert.ok(across >= 5, `crossings ${step["data-crossing"]} and ${back["data-crossing"]} are ${across} apart`);
                 }
             }
-            assert.equal(drawn.rings.length, 1);
-            const ring = rectBox(drawn.rings[0]);
-            const current = nodeBox(nameOf(branch[branch.length - 1]));
-            assert.ok(inside(current, ring) && !inside(ring, current, 0));
-            assert.deepEqual(drawn.nodes.filter((node) => inside(node.box, ring)).map((node) => node["data-state"]),
-                [nameOf(branch[branch.length - 1])]);
+            // The current state ringed, clear of every word.
+            const current = dotOf(nameOf(branch[branch.length - 1]));
+            assert.ok(near(ring.centre, current.centre) && ring.r > current.r && ring.fill === "none", ring["data-state"]);
+            assert.equal(ring["data-state"], nameOf(branch[branch.length - 1]));
+            assert.ok(drawn.labels.every((text) => outside(ring.centre, text.box) > ring.r), "the ring covers a word");
         });
     }
 });
@@ -461,7 +619,7 @@ describe("the words: the counts, then the branch", () => {
         return `The state space has ${all.length} states, ${unsafe === 0 ? "none" : unsafe} of them unsafe, ` +
             `and ${legalPairs(totals).length} legal crossings between safe states.`;
     };
-    for (const [title, totals, loads, said] of branches) {
+    for (const [title, totals, loads, said] of branches.filter((branch) => branch[3] !== null)) {
         test(title, () => {
             assert.equal(space.space(totals, branchOf(totals, loads)).words, `${countsOf(totals)} ${said}`);
         });

@@ -1020,12 +1020,7 @@ function readSpace(page) {
         }));
         const edges = [...space.querySelectorAll("[data-from]:not([data-crossing])")].length;
         const words = document.getElementById("watch-space-words");
-        return {
-            role: space.getAttribute("role"),
-            labelledBy: space.getAttribute("aria-labelledby"),
-            nodes, segments, edges,
-            words: words ? words.textContent.trim() : null,
-        };
+        return { drawn: space.querySelector("svg") !== null, nodes, segments, edges, words: words ? words.textContent.trim() : null };
     });
 }
 
@@ -1047,7 +1042,9 @@ async function checkSpace(page, dump, stepIndex, where, spoken = true) {
             element.getAttribute("data-to") === segment.to));
     }, wanted, { timeout: 2000 }).catch(() => {});
     const space = await readSpace(page);
-    expect(space.role === "img" && space.labelledBy === "watch-space-words", `${at}: the state space is not an image named by its words`);
+    // Its words say what it shows, so the picture is kept out of Chromium's accessibility tree.
+    const heard = await page.locator("#watch-space").ariaSnapshot();
+    expect(space.drawn && heard === "", `${at}: the state space's picture is read out: ${JSON.stringify(heard)}`);
     await expectDrawnWell(page, "#watch-space", at);
     expect(space.edges > 0, `${at}: the state space draws no crossings between states`);
     const drawn = space.segments.map(({ crossing, from, to }) => ({ crossing, from, to }))
@@ -1060,7 +1057,8 @@ async function checkSpace(page, dump, stepIndex, where, spoken = true) {
             const [m, c] = end.split(" ").map(Number);
             expect(safeState({ m, c }), `${at}: crossing ${segment.crossing} joins ${end}, which is not safe`);
             const box = segment.box;
-            const slack = Math.max(node.w, node.h) / 2 + 2;
+            // From beside its dot to an arrow's point outside the ring the current dot may have.
+            const slack = Math.max(node.w, node.h) * 2 + 2;
             expect(node.x >= box.left - slack && node.x <= box.right + slack && node.y >= box.top - slack && node.y <= box.bottom + slack,
                 `${at}: crossing ${segment.crossing} is drawn away from ${end}`);
         }
@@ -1077,6 +1075,95 @@ async function checkSpace(page, dump, stepIndex, where, spoken = true) {
         from = found + left.length;
     }
     return space.words;
+}
+
+// The state space as Chromium draws it, in px: the box of every word and
+// which of the picture's shapes (lines, arrows, dots, the ring) cover points
+// spread over it; the circle of every number and whether anything is drawn
+// over it; and how much of each step's line is in sight outside the other
+// steps' numbers.
+function measureSpace(page) {
+    return page.evaluate(() => {
+        const svg = document.querySelector("#watch-space svg");
+        svg.scrollIntoView();
+        const [screen, toPicture] = [svg.getScreenCTM(), svg.getScreenCTM().inverse()];
+        const shapes = [...svg.querySelectorAll("path, circle")].filter((shape) => !shape.closest("pattern, .number"))
+            .map((shape) => ({ shape, box: shape.getBoundingClientRect() }));
+        const covers = (shape, x, y) => {
+            const p = new DOMPoint(x, y).matrixTransform(toPicture);
+            return (shape.getAttribute("fill") !== "none" && shape.isPointInFill(p)) || (shape.hasAttribute("stroke") && shape.isPointInStroke(p));
+        };
+        const named = (shape) => (shape.closest("[data-state], [data-crossing], [data-from]") || shape).outerHTML.slice(0, 90);
+        const words = [...svg.querySelectorAll("text")].filter((text) => !text.closest(".number")).map((text) => {
+            const box = text.getBoundingClientRect().toJSON();
+            const under = new Set();
+            // Only the shapes whose boxes, with their strokes, come near it.
+            const near = shapes.filter((one) => one.box.left - 4 < box.right && one.box.right + 4 > box.left &&
+                one.box.top - 4 < box.bottom && one.box.bottom + 4 > box.top).map((one) => one.shape);
+            for (let x = box.left + 0.5; x < box.right; x += 1.5) {
+                for (let y = box.top + 0.5; y < box.bottom; y += 1.5) {
+                    near.filter((shape) => covers(shape, x, y)).forEach((shape) => under.add(named(shape)));
+                }
+            }
+            return { words: text.textContent, box, under: [...under] };
+        });
+        const numbers = [...svg.querySelectorAll(".number")].map((number) => {
+            const box = number.querySelector("circle").getBoundingClientRect();
+            const [x, y, r] = [box.left + box.width / 2, box.top + box.height / 2, box.width / 2];
+            const spots = [[0, 0], [0.6, 0], [-0.6, 0], [0, 0.6], [0, -0.6]];
+            const covered = spots.some(([dx, dy]) => document.elementFromPoint(x + dx * r, y + dy * r)?.closest(".number") !== number);
+            return { crossing: number.dataset.crossing, x, y, r, covered };
+        });
+        const pairOf = (step) => [step.dataset.from, step.dataset.to].sort().join();
+        const steps = [...svg.querySelectorAll(".step")].map((step, _, all) => {
+            const line = step.querySelector("path");
+            const half = Number(line.getAttribute("stroke-width")) / 2 / toPicture.a;
+            const others = numbers.filter((number) => number.crossing !== step.dataset.crossing);
+            const length = line.getTotalLength();
+            let seen = 0;
+            for (let d = 0; d <= length; ++d) {
+                const p = line.getPointAtLength(d).matrixTransform(screen);
+                seen += others.every((number) => Math.hypot(p.x - number.x, p.y - number.y) > number.r + half) ? 1 : 0;
+            }
+            const made = all.filter((one) => pairOf(one) === pairOf(step)).length;
+            return { crossing: step.dataset.crossing, made, seen: seen / (Math.floor(length) + 1) };
+        });
+        return { words, numbers, steps };
+    });
+}
+
+// No word over another, under a number or under any line, dot or ring; no
+// number over another, under anything or hiding most of another step; and
+// the picture out of the accessibility tree, its words heard once.
+async function checkDrawnSpace(page, at) {
+    const { words, numbers, steps } = await measureSpace(page);
+    const overlap = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 &&
+        Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
+    words.forEach((one, i) => {
+        for (const other of words.slice(i + 1)) {
+            expect(!overlap(one.box, other.box), `${at}: "${one.words}" and "${other.words}" overlap: ${JSON.stringify([one.box, other.box])}`);
+        }
+        expect(one.under.length === 0, `${at}: "${one.words}" lies under ${one.under.join(", ")}`);
+        for (const number of numbers) {
+            const off = Math.hypot(Math.max(one.box.left - number.x, 0, number.x - one.box.right),
+                Math.max(one.box.top - number.y, 0, number.y - one.box.bottom));
+            expect(off > number.r, `${at}: number ${number.crossing} covers "${one.words}"`);
+        }
+    });
+    numbers.forEach((one, i) => {
+        expect(!one.covered, `${at}: something is drawn over number ${one.crossing}`);
+        for (const other of numbers.slice(i + 1)) {
+            expect(Math.hypot(one.x - other.x, one.y - other.y) >= one.r + other.r - 0.5, `${at}: numbers ${one.crossing} and ${other.crossing} overlap`);
+        }
+    });
+    for (const step of steps.filter((one) => one.made <= 2)) {
+        expect(step.seen > 0.5, `${at}: the other numbers hide ${Math.round(100 - 100 * step.seen)}% of crossing ${step.crossing}`);
+    }
+    const heard = await page.locator("body").ariaSnapshot();
+    const said = (await page.locator("#watch-space-words").textContent()).trim();
+    const times = heard.split(said).length - 1;
+    expect(times === 1 && (await page.locator("#watch-space").ariaSnapshot()) === "",
+        `${at}: the state space's words are heard ${times} times, or its picture is read out`);
 }
 
 // ---- Screens, print, axe, motion ------------------------------------------------------
@@ -2431,6 +2518,36 @@ const checks = {
                 await checkSpace(page, dump, dump.steps.length - 1, "at the end");
                 expect(seen.size > 3, "the state space's words do not change with the branch");
             })],
+        ["as drawn at 1280 × 900 and 360 × 800, at the start, down a branch, at each solution and at the end: words and numbers clear " +
+            "of one another, no line over a word, each step in sight, and the picture out of the accessibility tree", async () => {
+            for (const viewport of [{ width: 1280, height: 900 }, { width: 360, height: 800 }]) {
+                await withVisit(browser, watchUrl, { viewport }, async (page) => {
+                    await openWatch(page);
+                    const dump = dumpOf(11);
+                    await chooseLimit(page, 11);
+                    const at = (where) => `${viewport.width} px, ${where}`;
+                    await checkSpace(page, dump, 0, at("at the start"), false);
+                    await checkDrawnSpace(page, at("at the start"));
+                    await focusInWatch(page);
+                    for (let i = 1; i <= 12; ++i) {
+                        await page.keyboard.press("ArrowRight");
+                        if (i % 4 === 0) {
+                            await checkSpace(page, dump, i, at("stepping on"));
+                            await checkDrawnSpace(page, at(`step ${i + 1}`));
+                        }
+                    }
+                    await press(page, "first");
+                    for (const goal of goalSteps(dump)) {
+                        await button(page, "goal").click();
+                        await checkSpace(page, dump, goal, at("at a goal"));
+                        await checkDrawnSpace(page, at(`the goal at step ${goal + 1}`));
+                    }
+                    await button(page, "last").click();
+                    await checkSpace(page, dump, dump.steps.length - 1, at("at the end"));
+                    await checkDrawnSpace(page, at("at the end"));
+                });
+            }
+        }],
     ],
     screens: (browser) => [
         ["at 1280 × 900 the tree, the picture and the step buttons are in sight together",
