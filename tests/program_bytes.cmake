@@ -3,7 +3,7 @@
 # from the column tables, so that the printer and the tests' own diagrams
 # cannot drift from those lines together.
 #
-# cmake -DPROGRAM=<command, words split by |> -DEXPECTED=<river_crossing_expected_sweep> -P program_bytes.cmake
+# cmake -DPROGRAM=<command, words split by |> -DEXPECTED=<river_crossing_expected_sweep, likewise> -P program_bytes.cmake
 
 set(digest 0d3743e75cc6b4e9f2e4438dc1a65973)
 
@@ -23,6 +23,7 @@ function(check_bytes)
 endfunction()
 
 string(REPLACE "|" ";" program "${PROGRAM}")
+string(REPLACE "|" ";" expected "${EXPECTED}")
 check_bytes(${program})
-check_bytes(${EXPECTED})
+check_bytes(${expected})
 message(STATUS "The program and the tests' sweep print the 252 lines of MD5 ${digest}")
