@@ -997,6 +997,12 @@ function safeState(left) {
     return [left, right].every((side) => side.m === 0 || side.m >= side.c);
 }
 
+// "1 3", as a cell of the grid is named: who is on the left bank.
+function leftOf(cell) {
+    const [m, c] = cell.split(" ").map(Number);
+    return { m, c };
+}
+
 function stateKey(item) {
     return `${item.left.m} ${item.left.c} ${boatAt(depthOf(item))}`;
 }
@@ -1132,10 +1138,69 @@ function measureSpace(page) {
     });
 }
 
+// What the state space shows as drawn, style sheets and all: each cell's
+// paint and the ink of a pattern's strokes, the words seen with their middle
+// inside the cell's box, and each step's number as it is seen.
+function seenInSpace(page) {
+    return page.evaluate(() => {
+        const svg = document.querySelector("#watch-space svg");
+        const seen = (element) => element.checkVisibility({ visibilityProperty: true, opacityProperty: true });
+        const texts = [...svg.querySelectorAll("text")].filter((text) => seen(text) && !text.closest(".number")).map((text) => {
+            const box = text.getBoundingClientRect();
+            return { words: text.textContent, x: box.left + box.width / 2, y: box.top + box.height / 2 };
+        });
+        const cells = [...svg.querySelectorAll(".cell")].map((cell) => {
+            const rect = cell.querySelector("rect");
+            const box = rect.getBoundingClientRect();
+            const fill = getComputedStyle(rect).fill;
+            const server = /^url\("?#([^")]+)"?\)$/.exec(fill);
+            const pattern = server && document.getElementById(server[1]);
+            const ink = pattern && pattern.tagName === "pattern" ? [...pattern.querySelectorAll("*")].map(getComputedStyle)
+                .filter((style) => style.stroke !== "none" && Number.parseFloat(style.strokeWidth) > 0 &&
+                    Number(style.strokeOpacity) > 0).map((style) => style.stroke) : null;
+            return { cell: cell.dataset.cell, shown: seen(rect), fill, ink,
+                words: texts.filter(({ x, y }) => x >= box.left && x <= box.right && y >= box.top && y <= box.bottom)
+                    .map((text) => text.words).sort() };
+        });
+        const numbers = [...svg.querySelectorAll(".number")].map((number) => {
+            const text = number.querySelector("text");
+            const shown = seen(number.querySelector("circle")) && seen(text);
+            return { crossing: number.dataset.crossing, seen: shown ? text.textContent : null };
+        });
+        return { cells, numbers, steps: svg.querySelectorAll(".step").length };
+    });
+}
+
+// Each cell of the grid as it is seen: an unsafe one hatched in ink that is
+// not a safe cell's paint and saying "unsafe", the start's and the goal's
+// named, no other cell with a word; and every step's number seen on it.
+async function checkSeenSpace(page, at) {
+    const { cells, numbers, steps } = await seenInSpace(page);
+    const named = cells.map((cell) => cell.cell).sort();
+    expect(same(named, [0, 1, 2, 3].flatMap((m) => [0, 1, 2, 3].map((c) => `${m} ${c}`))),
+        `${at}: the cells drawn are ${JSON.stringify(named)}`);
+    const safePaints = new Set(cells.filter((cell) => safeState(leftOf(cell.cell))).map((cell) => cell.fill));
+    for (const cell of cells) {
+        const left = leftOf(cell.cell);
+        const safe = safeState(left);
+        const words = [...(safe ? [] : ["unsafe"]), ...(left.m === 3 && left.c === 3 ? ["start"] : []),
+            ...(left.m + left.c === 0 ? ["goal"] : [])];
+        expect(cell.shown, `${at}: the cell ${cell.cell} is not seen`);
+        expect(same(cell.words, words),
+            `${at}: the cell ${cell.cell} shows the words ${JSON.stringify(cell.words)}, not ${JSON.stringify(words)}`);
+        expect(safe ? cell.ink === null : cell.ink !== null && cell.ink.some((ink) => !safePaints.has(ink)),
+            `${at}: the ${safe ? "safe" : "unsafe"} cell ${cell.cell} is painted ${cell.fill}` +
+            (cell.ink ? `, hatched in ${cell.ink.join(", ")}` : ""));
+    }
+    expect(numbers.length === steps && numbers.every((number) => number.seen === number.crossing),
+        `${at}: the ${steps} steps' numbers are seen as ${JSON.stringify(numbers)}`);
+}
+
 // No word over another, under a number or under any line, dot or ring; no
 // number over another, under anything or hiding most of another step; and
 // the picture out of the accessibility tree, its words heard once.
 async function checkDrawnSpace(page, at) {
+    await checkSeenSpace(page, at);
     const { words, numbers, steps } = await measureSpace(page);
     const overlap = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 &&
         Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
@@ -1383,6 +1448,7 @@ async function checkPhoneSteps(page, dump, last) {
     await page.locator("#watch-stage").evaluate((stage) => window.scrollBy(0, stage.getBoundingClientRect().top - 8));
     const { width, height } = page.viewportSize();
     let deep = 0;
+    let room = null;
     for (let i = 1; i <= last; ++i) {
         await button(page, "next").click();
         const where = `limit ${dump.limit}, step ${i + 1}`;
@@ -1390,6 +1456,11 @@ async function checkPhoneSteps(page, dump, last) {
             tree: await treeBox(page), next: await button(page, "next").boundingBox() };
         const outside = Object.keys(boxes).filter((name) => !within(boxes[name], width, height));
         expect(outside.length === 0, `${where}: out of sight: ${outside.join(", ")} (${JSON.stringify(boxes)})`);
+        // The sentence keeps the same room whatever its length, so that the
+        // tree and the buttons under it stay where the pupil's finger is.
+        room = room === null ? boxes.sentence.height : room;
+        expect(Math.abs(boxes.sentence.height - room) < 0.5,
+            `${where}: the sentence takes ${boxes.sentence.height} px, not the ${room} px of step 2, and moves what is under it`);
         if (dump.items[dump.steps[i].item].level !== 12) {
             continue;
         }
@@ -2518,7 +2589,8 @@ const checks = {
                 await checkSpace(page, dump, dump.steps.length - 1, "at the end");
                 expect(seen.size > 3, "the state space's words do not change with the branch");
             })],
-        ["as drawn at 1280 × 900 and 360 × 800, at the start, down a branch, at each solution and at the end: words and numbers clear " +
+        ["as drawn at 1280 × 900 and 360 × 800, at the start, down a branch, at each solution and at the end: unsafe cells seen " +
+            "hatched and named, the start and the goal named, every number seen; words and numbers clear " +
             "of one another, no line over a word, each step in sight, and the picture out of the accessibility tree", async () => {
             for (const viewport of [{ width: 1280, height: 900 }, { width: 360, height: 800 }]) {
                 await withVisit(browser, watchUrl, { viewport }, async (page) => {
@@ -2607,7 +2679,7 @@ const checks = {
             })],
         ...[[11, (dump) => goalSteps(dump)[0]], [13, (dump) => dump.steps.findIndex((step) => step.event === "early")]].map(([limit, last]) =>
             [`at 360 × 800, stepping limit ${limit}, the picture, the sentence, the tree and Next are in sight together; ` +
-                "a line at crossing 11 and its branch take two lines at most, its parent in sight",
+                "the sentence keeping one height; a line at crossing 11 and its branch take two lines at most, its parent in sight",
             () => withVisit(browser, watchUrl, { viewport: { width: 360, height: 800 } }, async (page) => {
                 await openWatch(page);
                 const dump = dumpOf(limit);
