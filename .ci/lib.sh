@@ -4,7 +4,14 @@
 # the prerequisites install their cross tools, the Debian section builds for each.
 cross_archs=(arm64 armhf)
 
-step() { printf '\n===== %s =====\n' "$*"; }
+# Each heading says how long the step before it, in the same script, took.
+step() {
+    local now
+    now=$(date +%s)
+    [[ -z ${step_began:-} ]] || printf -- '----- %d s\n' $((now - step_began))
+    step_began=$now
+    printf '\n===== %s =====\n' "$*"
+}
 
 # Runs a command with its output kept aside, and shows that output if it fails.
 quietly() {
