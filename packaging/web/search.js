@@ -22,7 +22,7 @@ const river_search = (() => {
   };
 
   const crossings = (n) => people(n, "crossing", "crossings");
-  // The five loads, in the order every call of the search tries them.
+  // The program's five loads, in the order every call of its search tries them.
   const LOADS = river_trace_reader.LOADS.map(([m, c]) => ({ m, c }));
   const state_key = (state) => `${state.left.m} ${state.left.c} ${state.boat}`;
   const crossing_name = (k) => (k === 0 ? "the start" : `the state after crossing ${k}`);
@@ -76,8 +76,9 @@ const river_search = (() => {
     branch.slice(1).map((id) => ({ m: items[id].load.m, c: items[id].load.c, to: items[id].state.boat }));
 
   // One search as the tree it walks, items in the order the search makes
-  // them, and a step for each of its events.
-  const grow = (search) => {
+  // them, and a step for each of its events; `loads` are those its boat
+  // carries, in the order it tries them.
+  const grow = (search, loads = LOADS) => {
     const first = search.events[0];
     const totals = { m: first.left.m + first.right.m, c: first.left.c + first.right.c };
     const items = [];
@@ -126,7 +127,7 @@ const river_search = (() => {
     items.forEach((item) => {
       item.setsize = item.parent >= 0 ? children[item.parent] : 1;
     });
-    return { limit: search.limit, check: search.check, totals, items, steps };
+    return { limit: search.limit, check: search.check, totals, loads, items, steps };
   };
 
   // The loads that made item `id`, from the start: "two cannibals across,
@@ -213,9 +214,9 @@ const river_search = (() => {
       return {
         depth,
         state: item.state,
-        trying: frame.tried === 0 ? null : { ...LOADS[frame.tried - 1] },
-        tried: LOADS.slice(0, Math.max(0, frame.tried - 1)).map((load) => ({ ...load })),
-        to_try: stops ? [] : LOADS.slice(frame.tried).map((load) => ({ ...load })),
+        trying: frame.tried === 0 ? null : { ...grown.loads[frame.tried - 1] },
+        tried: grown.loads.slice(0, Math.max(0, frame.tried - 1)).map((load) => ({ ...load })),
+        to_try: stops ? [] : grown.loads.slice(frame.tried).map((load) => ({ ...load })),
         stopped: stops ? item.outcome : null,
       };
     });
@@ -271,7 +272,8 @@ const river_search = (() => {
   };
 
   // Iterative deepening over the costs of the searches at limits 0, 1, 2 and
-  // on: each pass a whole search, until the first that prints a solution.
+  // on: each pass a whole search, until the first that prints a solution, or
+  // the first that cuts nothing, after which no limit searches anything more.
   // Each pass has its calls and the calls of every pass so far.
   const deepen = (costs_list) => {
     const passes = [];
@@ -279,11 +281,20 @@ const river_search = (() => {
     for (const cost of costs_list) {
       total += cost.calls;
       passes.push({ limit: cost.limit, calls: cost.calls, total, printed_count: cost.printed_count });
-      if (cost.printed_count > 0) {
+      if (cost.printed_count > 0 || cost.cuts === 0) {
         break;
       }
     }
     return passes;
+  };
+
+  // That no limit brings everyone across, when the limits say so: a limit
+  // that cuts nothing, with nothing printed or early at any; or null.
+  const unsolvable = (costs_list) => {
+    const none = costs_list.every((cost) => cost.printed_count === 0 && cost.early === 0);
+    const proof = costs_list.find((cost) => cost.cuts === 0);
+    return none && proof ? `No limit can bring everyone across: at limit ${proof.limit} the search ended every ` +
+      "branch before the limit without a goal." : null;
   };
 
   const distinct = (depths) => [...new Set(depths)].sort((a, b) => a - b);
@@ -458,5 +469,5 @@ const river_search = (() => {
   }));
 
   return { LOADS, grow, sentence, costs, costs_from_tally, across, next_goal, stack, code_line, verdict_of,
-    judge_prediction, deepen, across_notes, what_if_notes };
+    judge_prediction, deepen, unsolvable, across_notes, what_if_notes };
 })();

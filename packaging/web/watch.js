@@ -4,7 +4,7 @@
 // words, shows the call stack and the line of the code behind each step,
 // asks the pupil to predict each load when asked to, draws where the current
 // branch stands, and sets the limits and the ways of checking repeats side
-// by side.
+// by side; for the program's own puzzle or any other of the same family.
 "use strict";
 
 const river_watch = (() => {
@@ -18,11 +18,15 @@ const river_watch = (() => {
   const count = (n) => String(n).replace(/\B(?=(\d{3})+$)/g, ",");
   const escape = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
   const bank = (people) => `${people.m}M ${people.c}C`;
+  // The program's sweep, marked for its own puzzle.
   const LIMITS = [10, 11, 12, 13, 14];
   const MAX_LIMIT = 15;
-  // With no repeat check the tree grows some two and a half times a limit:
-  // up to this one it is drawn, beyond it only counted.
-  const OFF_DRAWN = 5;
+  // A search of up to DRAWN calls is drawn, and one beyond only counted. The
+  // C++ counts another puzzle's search at a limit only while the one before
+  // made up to COUNTED calls: beyond, a count takes seconds, and its goals
+  // can outgrow the module's memory.
+  const DRAWN = 500;
+  const COUNTED = 250000;
   const CHECK_NUMBERS = { branch: 0, off: 1, shared: 2 };
   const KEYS = ["ArrowLeft", "ArrowRight", "Home", "End", "PageDown", "PageUp", "n", "N", "p", "P",
     "1", "2", "3", "4", "5", "6"];
@@ -32,10 +36,17 @@ const river_watch = (() => {
 
   let library = null;
   let read = null;
-  // Each repeat check's searches at limits 0 on, read when first asked for.
-  const searches_of = { branch: null, shared: null, off: null };
-  // The program's own search tallied, for the what-if table's first column.
-  let branch_tallies = null;
+  let broken = false;
+  // The puzzle watched, its boat's loads, and the totals and loads the
+  // reader holds its texts to.
+  let puzzle = { m: 3, c: 3, boat: 2 };
+  let loads = null;
+  let reading = null;
+  // Each repeat check's searches at the limits drawn, from 0, read when first
+  // asked for; and its tallies, limit by limit from 0, null where not counted.
+  let searches_of = null;
+  let tallies = null;
+  let counting = null;
   const grown_at = new Map();
   let grown = null;
   let k = 0;
@@ -62,6 +73,12 @@ const river_watch = (() => {
   };
   const enabled = (button) => button.getAttribute("aria-disabled") !== "true";
   const text_of = (pointer) => library.UTF8ToString(pointer);
+  const own = () => puzzle.m === 3 && puzzle.c === 3 && puzzle.boat === 2;
+  // A text of the C++ about the puzzle: the program's own asked for by the
+  // calls that name no puzzle.
+  const ask = (name, ...range) => text_of(own() ? library[`_river_crossing_${name}`](...range)
+    : library[`_river_crossing_puzzle_${name}`](puzzle.m, puzzle.c, puzzle.boat, ...range));
+  const calls_of = (entry) => entry.calls.reduce((sum, n) => sum + n, 0);
 
   const last = () => grown.steps.length - 1;
   const deepening = () => passes !== null;
@@ -117,7 +134,7 @@ const river_watch = (() => {
   const draw_space = () => {
     drawing = null;
     const branch = grown.steps[k].branch.map((id) => grown.items[id].state);
-    const drawn = river_state_space.space(grown.totals, branch.map((state) => ({ left: state.left, boat: state.boat })));
+    const drawn = river_state_space.space(grown.totals, branch.map((state) => ({ left: state.left, boat: state.boat })), loads);
     element("watch-space").innerHTML = drawn.svg;
     element("watch-space-words").textContent = drawn.words;
   };
@@ -288,7 +305,8 @@ const river_watch = (() => {
     const calls = shown.calls === 1 ? "1 call" : `${count(shown.calls)} calls`;
     const ends = shown.printed_count > 0
       ? `; this pass prints the first solutions, of exactly ${shown.limit} crossings, so deepening stops here.`
-      : `; it prints nothing, so deepening goes on to limit ${shown.limit + 1}.`;
+      : pass < passes.length - 1 ? `; it prints nothing, so deepening goes on to limit ${shown.limit + 1}.`
+        : `; it prints nothing and cuts nothing, so deepening stops here. ${river_search.unsolvable(across_costs())}`;
     return `Pass ${pass + 1} of ${passes.length}: limit ${shown.limit}, ${calls}; ` +
       `${count(shown.total)} calls in all the passes so far${ends}`;
   };
@@ -298,7 +316,7 @@ const river_watch = (() => {
     set_playing(false);
     const key = `${search.check} ${search.limit}`;
     if (!grown_at.has(key)) {
-      grown_at.set(key, river_search.grow(search));
+      grown_at.set(key, river_search.grow(search, loads));
     }
     grown = grown_at.get(key);
     tally = { right: 0, asked: 0 };
@@ -318,24 +336,67 @@ const river_watch = (() => {
     show();
   };
 
+  // The tally of `check` at `limit`, asked of the C++ limit by limit from 0,
+  // or null where it is not counted.
+  const tally_at = (check, limit) => {
+    const list = tallies[check];
+    while (list.length <= limit && !broken) {
+      const at = list.length;
+      const before = list[at - 1];
+      list.push(at > 0 && (before === null || (!own() && calls_of(before) > COUNTED)) ? null
+        : read_or_refuse(() => river_trace_reader.read_tallies(ask("tallies", at, at, CHECK_NUMBERS[check]), at, at, reading)[0]));
+    }
+    return list[limit] || null;
+  };
+
+  // The last limit up to which every search of `check` is drawn.
+  const drawn_to = (check) => {
+    let limit = 0;
+    while (limit < MAX_LIMIT && tally_at(check, limit + 1) !== null && calls_of(tally_at(check, limit + 1)) <= DRAWN) {
+      limit += 1;
+    }
+    return limit;
+  };
+
+  // The last limit the program's check is counted at.
+  const counted_to = () => {
+    let limit = 0;
+    while (limit < MAX_LIMIT && tally_at("branch", limit + 1) !== null) {
+      limit += 1;
+    }
+    return limit;
+  };
+
+  const CHECKS_SAID = { branch: ["With the program\u2019s repeat check", "With that check"],
+    shared: ["With one list of visited states for every branch", "With that check"], off: ["With no repeat check", "With no check"] };
+
   // A search too large to step through, counted by the C++ and said in
-  // numbers, with where the tree is drawn up to.
-  const show_counted = (limit) => {
+  // numbers, with where the tree is drawn up to; or, too large to count, said.
+  const show_counted = (limit, check) => {
     set_playing(false);
-    const tallied = read_or_refuse(() => river_trace_reader.read_tallies(
-      text_of(library._river_crossing_tallies(limit, limit, CHECK_NUMBERS.off)), limit, limit));
-    const drawn = tallied === null ? null : searches_with("off");
-    if (drawn === null) {
+    const [opening, again] = CHECKS_SAID[check];
+    const deepest = drawn_to(check);
+    const tallied = tally_at(check, limit);
+    if (broken) {
       return;
     }
-    const figures = river_search.costs_from_tally(tallied[0]);
-    const largest = river_search.costs(drawn[OFF_DRAWN]);
     const steps = (costs) => 2 * costs.calls + costs.loads + costs.cuts + costs.early + costs.printed_count;
-    element("watch-cost").textContent = cost_words(figures);
-    element("watch-counted").textContent = `With no repeat check the search at limit ${limit} makes ` +
-      `${count(figures.calls)} calls in ${count(steps(figures))} steps, too many to follow one by one, so it is ` +
-      `counted here and not drawn. With no check the tree is drawn up to limit ${OFF_DRAWN}, where the search makes ` +
-      `${count(largest.calls)} calls in ${count(steps(largest))} steps.`;
+    const largest = river_search.costs_from_tally(tally_at(check, deepest));
+    const drawn = `${again} the tree is drawn up to limit ${deepest}, where the search makes ` +
+      `${count(largest.calls)} calls in ${count(steps(largest))} steps. Trees of up to ${DRAWN} calls are drawn.`;
+    if (tallied === null) {
+      const before = tallies[check].indexOf(null) - 1;
+      element("watch-cost").textContent = "";
+      element("watch-counted").textContent = `${opening} the search at limit ${limit} is not even counted: at limit ` +
+        `${before} it already makes ${count(calls_of(tallies[check][before]))} calls, and the next limit is counted only ` +
+        `after one of up to ${count(COUNTED)}. ${drawn}`;
+    } else {
+      const figures = river_search.costs_from_tally(tallied);
+      element("watch-cost").textContent = cost_words(figures);
+      element("watch-counted").textContent = `${opening} the search at limit ${limit} makes ` +
+        `${count(figures.calls)} calls in ${count(steps(figures))} steps, too many to follow one by one, so it is ` +
+        `counted here and not drawn. ${drawn}`;
+    }
     element("watch-counted").hidden = false;
     element("watch-stage").hidden = true;
     element("watch-inside").hidden = true;
@@ -347,9 +408,9 @@ const river_watch = (() => {
   // C++ when first asked for.
   const searches_with = (check) => {
     if (searches_of[check] === null) {
-      const deepest = check === "off" ? OFF_DRAWN : MAX_LIMIT;
+      const deepest = drawn_to(check);
       searches_of[check] = read_or_refuse(() => river_trace_reader.read_searches(
-        text_of(library._river_crossing_searches(0, deepest, CHECK_NUMBERS[check])), 0, deepest, check));
+        ask("searches", 0, deepest, CHECK_NUMBERS[check]), 0, deepest, check, reading));
     }
     return searches_of[check];
   };
@@ -359,8 +420,8 @@ const river_watch = (() => {
   const choose = () => {
     const check = deepening() ? "branch" : element("watch-check").value;
     const limit = deepening() ? passes[pass].limit : Number(element("watch-limit").value);
-    if (check === "off" && limit > OFF_DRAWN) {
-      show_counted(limit);
+    if (limit > drawn_to(check)) {
+      show_counted(limit, check);
       return;
     }
     const searches = searches_with(check);
@@ -378,6 +439,13 @@ const river_watch = (() => {
       show();
     }
     tell(`${pass_words()} ${river_search.sentence(grown, k)}`);
+  };
+
+  // Deepening, offered while every pass up to the one that ends it is drawn.
+  const can_deepen = () => {
+    const drawn = searches_with("branch").map(river_search.costs);
+    const ends = drawn[river_search.deepen(drawn).length - 1];
+    return ends.printed_count > 0 || ends.cuts === 0;
   };
 
   const set_deepening = () => {
@@ -462,7 +530,7 @@ const river_watch = (() => {
   // none of the program's.
   const open_goal = (diagram) => {
     const index = read.solutions.findIndex((solution) => solution.name === `(${pad2(diagram)})`);
-    if (index >= 0 && grown.check === "branch") {
+    if (index >= 0 && grown.check === "branch" && own()) {
       set_playing(false);
       river_lesson.show_solution(index);
     }
@@ -526,24 +594,46 @@ const river_watch = (() => {
     element(id).innerHTML = sentences.map((said) => `<p>${said}</p>`).join("");
   };
 
+  // What the program's check costs at every limit counted from 0: from its
+  // searches where they are drawn, from its tallies beyond.
+  const across_costs = () => Array.from({ length: counted_to() + 1 }, (_, limit) => (limit <= drawn_to("branch")
+    ? river_search.costs(searches_with("branch")[limit]) : river_search.costs_from_tally(tally_at("branch", limit))));
+
   // The program's search at every limit from 0, the program's own sweep
   // marked, with what each shows and what the table shows.
   const across_tables = () => {
-    const costs = searches_of.branch.map(river_search.costs);
+    const costs = across_costs();
     body_of("watch-across").innerHTML = river_search.across(costs).map((row) => {
-      const printed = row.printed.length === 0 ? "nothing" : row.printed.map((n) => `(${pad2(n)})`).join(", ");
+      const n = costs[row.limit].printed_count;
+      const printed = row.printed.length > 0 ? row.printed.map((d) => `(${pad2(d)})`).join(", ")
+        : n === 0 ? "nothing" : `${count(n)} ${n === 1 ? "diagram" : "diagrams"}`;
       const calls = row.calls_per_depth.reduce((sum, n) => sum + n, 0);
-      const swept = LIMITS.includes(row.limit) ? ' <span class="sweep">the program\u2019s sweep</span>' : "";
+      const swept = own() && LIMITS.includes(row.limit) ? ' <span class="sweep">the program\u2019s sweep</span>' : "";
       return `<tr><th scope="row">${row.limit}${swept}</th><td>${row.calls_per_depth.join(", ")}</td>` +
         `<td>${count(calls)}</td><td>${printed}</td><td>${row.sentence}</td></tr>`;
     }).join("");
-    notes("watch-across-notes", river_search.across_notes(costs));
-    fill_what_if({ branch: branch_tallies, off: null, shared: null });
+    const proof = river_search.unsolvable(costs);
+    notes("watch-across-notes", [...river_search.across_notes(costs), ...(proof ? [proof] : [])]);
+    fill_what_if(false);
   };
 
-  const what_if_cell = (tally_of_limit) => {
-    if (tally_of_limit === null) {
+  // The what-if table's limits: the program's sweep, which for its puzzle
+  // runs from one short of the fewest crossings; for an unsolvable one, up
+  // to the limit that proves it.
+  const what_if_limits = () => {
+    const costs = across_costs();
+    const first = costs.find((cost) => cost.printed_count > 0);
+    const proof = costs.find((cost) => cost.cuts === 0) || costs[costs.length - 1];
+    const from = Math.max(0, Math.min(costs.length - 5, first ? first.limit - 1 : proof.limit - 4));
+    return costs.slice(from, from + 5).map((cost) => cost.limit);
+  };
+
+  const what_if_cell = (tally_of_limit, counted = true) => {
+    if (!counted) {
       return "<td>being counted\u2026</td>";
+    }
+    if (tally_of_limit === null) {
+      return "<td>too large to count</td>";
     }
     const figures = river_search.costs_from_tally(tally_of_limit);
     const printed = figures.printed_count === 0 ? "nothing printed"
@@ -551,36 +641,33 @@ const river_watch = (() => {
     return `<td>${count(figures.calls)} calls, ${printed}</td>`;
   };
 
-  const fill_what_if = (tallies) => {
-    body_of("watch-what-if").innerHTML = LIMITS.map((limit) => {
-      const at = (list) => what_if_cell(list === null ? null : list.find((each) => each.limit === limit));
-      return `<tr><th scope="row">${limit}</th>${at(tallies.branch)}${at(tallies.off)}${at(tallies.shared)}</tr>`;
-    }).join("");
-    if (tallies.off !== null) {
-      const costs = (list) => list.map(river_search.costs_from_tally);
-      notes("watch-what-if-notes", river_search.what_if_notes(costs(tallies.branch), costs(tallies.off),
-        costs(tallies.shared)));
+  // The rows, the other checks' cells once they are counted.
+  const fill_what_if = (counted) => {
+    const rows = what_if_limits().map((limit) => ["branch", "off", "shared"].map((check, i) =>
+      (i === 0 || counted ? tally_at(check, limit) : null)));
+    body_of("watch-what-if").innerHTML = rows.map((row) => `<tr><th scope="row">${row[0].limit}</th>` +
+      `${row.map((entry, i) => what_if_cell(entry, i === 0 || counted)).join("")}</tr>`).join("");
+    if (counted && !broken) {
+      const whole = rows.filter((row) => !row.includes(null));
+      const costs = (i) => whole.map((row) => river_search.costs_from_tally(row[i]));
+      notes("watch-what-if-notes", river_search.what_if_notes(costs(0), costs(1), costs(2)));
     }
   };
 
-  // The same sweep with no repeat check, and with one list for every branch,
-  // counted by the C++ after the rest is shown, since between them they make
-  // a million calls: the what-if table's other columns.
-  const what_if = (module) => {
-    if (grown === null) {
-      return;
-    }
-    const others = read_or_refuse(() => ({
-      off: river_trace_reader.read_tally(module.UTF8ToString(module._river_crossing_tally(CHECK_NUMBERS.off))),
-      shared: river_trace_reader.read_tally(module.UTF8ToString(module._river_crossing_tally(CHECK_NUMBERS.shared))),
-    }));
-    if (others !== null) {
-      fill_what_if({ branch: branch_tallies, ...others });
+  // The same limits with no repeat check, and with one list for every
+  // branch, counted by the C++ after the rest is shown, since for the
+  // program's sweep they make a million calls between them: the what-if
+  // table's other columns.
+  const what_if = () => {
+    counting = null;
+    if (grown !== null) {
+      fill_what_if(true);
     }
   };
 
   // Says why the search cannot be watched, and shows none of it.
   const unavailable = (message) => {
+    broken = true;
     set_playing(false);
     clearTimeout(drawing);
     element("watch-problem").textContent = message;
@@ -607,17 +694,62 @@ const river_watch = (() => {
     }
   };
 
-  const fill_limits = () => {
-    element("watch-limit").innerHTML = Array.from({ length: MAX_LIMIT + 1 }, (_, limit) => {
-      const swept = LIMITS.includes(limit) ? ", the program\u2019s sweep" : "";
+  // The limits counted, each chosen first by the first that prints, else by
+  // the one that proves none can, among those drawn.
+  const fill_limits = (costs) => {
+    const drawn = costs.slice(0, drawn_to("branch") + 1);
+    const chosen = (drawn.find((cost) => cost.printed_count > 0) || drawn.find((cost) => cost.cuts === 0) ||
+      drawn[drawn.length - 1]).limit;
+    element("watch-limit").innerHTML = costs.map(({ limit }) => {
+      const swept = own() && LIMITS.includes(limit) ? ", the program\u2019s sweep" : "";
       const crossings = limit === 1 ? "1 crossing" : `${limit} crossings`;
-      return `<option value="${limit}"${limit === 11 ? " selected" : ""}>${crossings}${swept}</option>`;
+      return `<option value="${limit}"${limit === chosen ? " selected" : ""}>${crossings}${swept}</option>`;
     }).join("");
   };
 
   const say_order = () => {
-    const loads = river_search.LOADS.map((load) => `${river_scene.load_words(load)} (${bank(load)})`);
-    element("watch-order").textContent = `Every call tries the loads in this order: ${loads.join(", ")}.`;
+    const said = loads.map((load) => `${river_scene.load_words(load)} (${bank(load)})`);
+    element("watch-order").textContent = `Every call tries the loads in this order: ${said.join(", ")}.`;
+  };
+
+  // Reads the puzzle's searches from the C++ and shows the one the choices
+  // ask for, with the tables and the state space of that puzzle.
+  const read_puzzle = () => {
+    broken = false;
+    clearTimeout(counting);
+    grown_at.clear();
+    searches_of = { branch: null, shared: null, off: null };
+    tallies = { branch: [], shared: [], off: [] };
+    const boat = read_or_refuse(() => river_trace_reader.read_loads(text_of(library._river_crossing_loads(puzzle.boat))));
+    if (boat === null) {
+      return;
+    }
+    loads = boat.map(([m, c]) => ({ m, c }));
+    reading = { totals: { m: puzzle.m, c: puzzle.c }, loads: boat };
+    const costs = searches_with("branch") && across_costs();
+    if (broken) {
+      return;
+    }
+    element("watch-view").hidden = false;
+    element("watch-problem").hidden = true;
+    fill_limits(costs);
+    say_order();
+    across_tables();
+    const deepen = element("watch-deepen");
+    deepen.checked = false;
+    deepen.disabled = !can_deepen();
+    say_why(deepen, "Deepen from 0", deepen.disabled ? `its passes go past the trees of up to ${DRAWN} calls drawn` : null);
+    set_deepening();
+  };
+
+  // Watches the search of another puzzle of the family, or the program's
+  // own: 1 to 8 missionaries and cannibals, and a boat for 1 to 5.
+  const set_puzzle = ({ missionaries = 3, cannibals = 3, boat = 2 } = {}) => {
+    puzzle = { m: missionaries, c: cannibals, boat };
+    if (library !== null) {
+      read_puzzle();
+      counting = setTimeout(what_if);
+    }
   };
 
   // Reads the search's texts from the program's module and shows the search
@@ -625,24 +757,9 @@ const river_watch = (() => {
   // opens.
   const start = (what_was_read, module) => {
     library = module;
-    const texts_read = read_or_refuse(() => ({
-      searches: river_trace_reader.read_searches(text_of(library._river_crossing_searches(0, MAX_LIMIT, 0)),
-        0, MAX_LIMIT, "branch"),
-      branch: river_trace_reader.read_tally(text_of(library._river_crossing_tally(CHECK_NUMBERS.branch))),
-    }));
-    if (texts_read === null) {
-      return;
-    }
     read = what_was_read;
-    searches_of.branch = texts_read.searches;
-    branch_tallies = texts_read.branch;
     river_tree_view.attach(element("watch-tree"), open_goal);
-    element("watch-view").hidden = false;
-    element("watch-problem").hidden = true;
-    fill_limits();
-    say_order();
     draw_code();
-    across_tables();
     element("watch-limit").addEventListener("change", choose);
     element("watch-check").addEventListener("change", choose);
     element("watch-deepen").addEventListener("change", set_deepening);
@@ -678,9 +795,9 @@ const river_watch = (() => {
     window.addEventListener("hashchange", set_sheet);
     window.addEventListener("beforeprint", set_sheet);
     window.addEventListener("afterprint", after_print);
-    choose();
+    read_puzzle();
     set_sheet();
   };
 
-  return { start, what_if, unavailable };
+  return { start, set_puzzle, what_if, unavailable };
 })();
