@@ -44,10 +44,11 @@ const river_state_space = (() => {
   const apart = (p, q) => Math.sqrt((p.x - q.x) ** 2 + (p.y - q.y) ** 2);
 
   // Cannibals on the left bank grow to the right, missionaries upwards; a
-  // cell is taller than wide, to hold a word below the lines at its dots.
+  // cell is taller than wide, `tall` times, to hold a word off the lines.
   const cell_of = (totals, m, c) => {
     const w = (RIGHT - LEFT) / (totals.c + 1);
-    return { m, c, w, h: 1.2 * w, x: LEFT + w * (c + 0.5), y: TOP + 1.2 * w * (totals.m - m + 0.5) };
+    const h = (totals.tall || 1.2) * w;
+    return { m, c, w, h, x: LEFT + w * (c + 0.5), y: TOP + h * (totals.m - m + 0.5) };
   };
 
   // Both dots keep to the left of their cell, leaving its right for words;
@@ -77,24 +78,40 @@ const river_state_space = (() => {
   const meet = (a, b) => a.left < b.right + 4 && b.left < a.right + 4 && a.top < b.bottom + 4 && b.top < a.bottom + 4;
 
   // The place nearest `anchor` in its cell for a word clear of the other words,
-  // the dots with their rings and, if it can be, the crossings with the steps
-  // and arrows drawn by them.
+  // the dots with their rings and the crossings with the steps and arrows
+  // drawn by them; or none, the word then left to the hatching and the larger
+  // dots, which the other cells' words explain.
   const place_word = (text, cell, anchor, kept) => {
-    const tries = [];
-    const half = 0.3 * SIZE * text.length + 4;
+    const [tries, upright] = [[], []];
+    const long = 0.6 * SIZE * text.length;
+    const half = long / 2 + Math.min(4, cell.w / 2 - long / 2);
     for (let x = cell.x - cell.w / 2 + half; x <= cell.x + cell.w / 2 - half; x += 3) {
       for (let y = cell.y - cell.h / 2 + 25; y <= cell.y + cell.h / 2 - 9; y += 3) {
         tries.push({ x, y, text, anchor: "middle" });
       }
     }
-    tries.sort((a, b) => apart(a, anchor) - apart(b, anchor));
+    // Where a line crosses the cell too near its middle, the word may stand upright.
+    for (let x = cell.x - cell.w / 2 + 25; x <= cell.x + cell.w / 2 - 10; x += 3) {
+      for (let y = cell.y - cell.h / 2 + long / 2 + 4; y <= cell.y + cell.h / 2 - long / 2 - 4; y += 3) {
+        upright.push({ x, y, text, anchor: "middle", upright: true });
+      }
+    }
+    for (const list of [tries, upright]) {
+      list.sort((a, b) => apart(a, anchor) - apart(b, anchor));
+    }
     const near = (p) => apart(p, cell) < cell.h;
     const [points, dots] = [kept.points.filter(near), kept.dots.filter(near)];
-    const clear = (b, lines) => !kept.boxes.some((other) => meet(other, b)) && dots.every((p) => off_box(p, b) >= RING + 3) &&
-      (!lines || points.every((p) => off_box(p, b) >= (p.head ? 3 : 9)));
-    const found = tries.find((t) => clear(text_box(t), true)) || tries.find((t) => clear(text_box(t))) ||
-      { x: cell.x, y: cell.y + 8, text, anchor: "middle" };
-    kept.boxes.push(text_box(found));
+    const clear = (b, room) => !kept.boxes.some((other) => meet(other, b)) && dots.every((p) => off_box(p, b) >= RING + 3) &&
+      points.every((p) => off_box(p, b) >= (p.head ? 3 : room));
+    let found = null;
+    for (const [list, room] of [[tries, 9], [tries, 4], [upright, 9], [upright, 4]]) {
+      found = found || list.find((t) => clear(text_box(t), room));
+    }
+    if (found) {
+      kept.boxes.push(text_box(found));
+    } else {
+      kept.crowded += 1;
+    }
     return found;
   };
 
@@ -167,10 +184,7 @@ const river_state_space = (() => {
       `${people(branch.length - 1, "crossing", "crossings")} so far: ${branch.map((state) => state_words(totals, state)).join(", then ")}.`;
   };
 
-  // The picture and words for the search's branch, its states from the start
-  // to the one it is at. The words say what the picture shows, which screen
-  // readers are spared.
-  const space = (totals, given, loads = LOADS) => {
+  const draw = (totals, given, loads) => {
     const branch = given.map((state) => make_state(totals, state.left, state.boat));
     const [all, legal, bottom] = [states(totals), crossings(totals, loads), cell_of(totals, -0.5, 0).y];
     const texts = frame_texts(totals, bottom);
@@ -180,15 +194,15 @@ const river_state_space = (() => {
     const outline = ({ start, head }) => [start, ...head, head[0]];
     const kept = { points: legal.flatMap(({ from, to }) => [[from, to], [to, from]].flatMap(([a, b]) =>
       along(outline(step_line(totals, a, b)), pair(a, b), true)).concat(along([dot(totals, from), dot(totals, to)], pair(from, to)))),
-    dots: all.map((state) => dot(totals, state)), boxes: texts.map(text_box), badges: [], current: dot(totals, current) };
+    dots: all.map((state) => dot(totals, state)), boxes: texts.map(text_box), badges: [], current: dot(totals, current), crowded: 0 };
     // An unsafe cell is hatched and says so, so that it is told apart without colour.
     const cells = all.slice(0, all.length / 2).map(({ left: { m, c }, safe }) => {
       const cell = cell_of(totals, m, c);
-      const words = [...(safe ? [] : ["unsafe"]), ...(m === totals.m && c === totals.c ? ["start"] : []), ...(m + c ? [] : ["goal"])];
+      const words = [...(safe ? [] : ["unsafe"]), ...(m === totals.m && c === totals.c ? ["start"] : []), ...(m + c ? [] : ["goal"])]
+        .map((text) => place_word(text, cell, { x: cell.x + 0.15 * cell.w, y: cell.y }, kept)).filter(Boolean);
       return `<g class="cell" data-cell="${m} ${c}" data-safe="${safe}"><rect x="${round(cell.x - cell.w / 2 + 2)}" ` +
         `y="${round(cell.y - cell.h / 2 + 2)}" width="${round(cell.w - 4)}" height="${round(cell.h - 4)}" ` +
-        `fill="${safe ? "#fff" : "url(#space-unsafe)"}" stroke="#bbb"/>${words.map((text) => text_svg({ halo: !safe,
-          ...place_word(text, cell, { x: cell.x + 0.15 * cell.w, y: cell.y }, kept) })).join("")}</g>`;
+        `fill="${safe ? "#fff" : "url(#space-unsafe)"}" stroke="#bbb"/>${words.map((t) => text_svg({ halo: !safe, ...t })).join("")}</g>`;
     });
     const steps = branch.slice(1).map((to, i) => ({ to, from: branch[i], k: i + 1, of: pair(branch[i], to),
       line: step_line(totals, branch[i], to) }));
@@ -211,7 +225,24 @@ const river_state_space = (() => {
         return `<g class="number" data-crossing="${k}">${circle(p, BADGE, 'fill="#2b6cb0"')}` +
           `${text_svg({ x: p.x, y: p.y + 7, text: k, anchor: "middle" }, ' font-weight="bold" fill="#fff"')}</g>`;
       }).join("");
-    return { svg: svg + "</svg>", words: words_of(totals, all, legal, branch) };
+    return { svg: svg + "</svg>", words: words_of(totals, all, legal, branch), crowded: kept.crowded };
+  };
+
+  // How tall each puzzle's cells are drawn, found once for its totals and loads.
+  const heights = new Map();
+
+  // The picture and words for the search's branch, its states from the start
+  // to the one it is at. The words say what the picture shows, which screen
+  // readers are spared. The cells are drawn from 1.2 to 2 times as tall as
+  // wide, at the least height that leaves the fewest words on a line.
+  const space = (totals, given, loads = LOADS) => {
+    const puzzle = `${totals.m} ${totals.c} ${loads.length}`;
+    if (!heights.has(puzzle)) {
+      const crowded = [1.2, 1.4, 1.6, 1.8, 2].map((tall) => [draw({ ...totals, tall }, given, loads).crowded, tall]);
+      heights.set(puzzle, crowded.reduce((best, one) => (one[0] < best[0] ? one : best))[1]);
+    }
+    const drawn = draw({ ...totals, tall: heights.get(puzzle) }, given, loads);
+    return { svg: drawn.svg, words: drawn.words };
   };
 
   return { states, crossings, space };
