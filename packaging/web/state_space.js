@@ -1,7 +1,5 @@
-// The puzzle's state space in words and as the graphical solution of crossing
-// puzzles draws it: a grid of who is on the left bank, each cell with a dot for
-// the boat at either bank, a line for each legal crossing, and the search's
-// branch as a numbered path zig-zagging across. It returns text, not the page.
+// The state space, in words and as a grid of who is on the left bank, a dot
+// for either side of the boat, a line a legal crossing, the branch numbered.
 "use strict";
 
 const river_state_space = (() => {
@@ -28,8 +26,7 @@ const river_state_space = (() => {
   const states = (totals) => ["left", "right"].flatMap((boat) => Array.from({ length: totals.m + 1 },
     (_, m) => Array.from({ length: totals.c + 1 }, (_, c) => make_state(totals, { m, c }, boat))).flat());
 
-  // Each crossing once, from its state with the boat on the left, whose bank
-  // the load leaves: the crossing back is the same pair of states.
+  // Each crossing once, from its state with the boat on the left.
   const crossings = (totals, loads = LOADS) => states(totals).filter((from) => from.boat === "left" && from.safe)
     .flatMap((from) => loads.map((load) => {
       const left = { m: from.left.m - load.m, c: from.left.c - load.c };
@@ -51,9 +48,8 @@ const river_state_space = (() => {
     return { m, c, w, h, x: LEFT + w * (c + 0.5), y: TOP + h * (totals.m - m + 0.5) };
   };
 
-  // Both dots keep to the left of their cell, leaving its right for words;
-  // the boat's left one is the higher, so that a crossing which skips a cell
-  // passes between that cell's dots.
+  // Both dots keep left of words; the left one higher, so that a crossing
+  // skipping a cell passes between its dots.
   const dot = (totals, { left: { m, c }, boat }) => {
     const { x, y, w, h } = cell_of(totals, m, c);
     return boat === "left" ? { x: x - 0.36 * w, y: y - 0.17 * h } : { x: x - 0.1 * w, y: y + 0.17 * h };
@@ -77,10 +73,8 @@ const river_state_space = (() => {
   const off_box = (p, b) => Math.sqrt(Math.max(b.left - p.x, 0, p.x - b.right) ** 2 + Math.max(b.top - p.y, 0, p.y - b.bottom) ** 2);
   const meet = (a, b) => a.left < b.right + 4 && b.left < a.right + 4 && a.top < b.bottom + 4 && b.top < a.bottom + 4;
 
-  // The place nearest `anchor` in its cell for a word clear of the other words,
-  // the dots with their rings and the crossings with the steps and arrows
-  // drawn by them; or none, the word then left to the hatching and the larger
-  // dots, which the other cells' words explain.
+  // The place nearest `anchor` for a word clear of words, dots and lines;
+  // or none, left to the hatching and the larger dots.
   const place_word = (text, cell, anchor, kept) => {
     const [tries, upright] = [[], []];
     const long = 0.6 * SIZE * text.length;
@@ -138,8 +132,8 @@ const river_state_space = (() => {
   const dot_svg = (p, boat, colour = "#1a1a1a", r = DOT) => (boat === "left" ? circle(p, r, `fill="${colour}"`)
     : circle(p, r - 1.5, `fill="#fff" stroke="${colour}" stroke-width="3"`));
 
-  // A step, from by one dot to an arrow's point outside the next one's ring,
-  // moved to its own right: a crossing and its return lie side by side.
+  // A step, from one dot to an arrow by the next one's ring, moved to its
+  // right: a crossing and its return lie side by side.
   const step_line = (totals, from, to) => {
     const [a, b] = [dot(totals, from), dot(totals, to)];
     const long = apart(a, b);
@@ -149,10 +143,8 @@ const river_state_space = (() => {
     return { ux, uy, start: point(DOT + 3), base: point(base), head: [point(long - RING - 2), point(base, 8), point(base, -8)] };
   };
 
-  // A step's number on it, as near its start as it can be off the words, the
-  // other numbers, the dots and the current one's ring, and if it can be the
-  // other crossings and arrows; or else where, on it or beside it, it covers
-  // the least of the other steps.
+  // A step's number near its start, clear of words, numbers, dots and the
+  // ring, and if it can be of the lines; else where it hides least.
   const badge_place = (line, of, kept) => {
     const on = Array.from({ length: apart(line.start, line.base) / 3 + 1 }, (_, i) => ({ x: line.start.x + line.ux * 3 * i,
       y: line.start.y + line.uy * 3 * i }));
@@ -231,10 +223,8 @@ const river_state_space = (() => {
   // How tall each puzzle's cells are drawn, found once for its totals and loads.
   const heights = new Map();
 
-  // The picture and words for the search's branch, its states from the start
-  // to the one it is at. The words say what the picture shows, which screen
-  // readers are spared. The cells are drawn from 1.2 to 2 times as tall as
-  // wide, at the least height that leaves the fewest words on a line.
+  // The branch's picture, spared screen readers, and words; cells 1.2 to 2
+  // times as tall as wide, the least leaving the fewest words out.
   const space = (totals, given, loads = LOADS) => {
     const puzzle = `${totals.m} ${totals.c} ${loads.length}`;
     if (!heights.has(puzzle)) {

@@ -1,14 +1,10 @@
-// The strict reader of the search's own account of itself: the trace of the
-// sweep, event by event, and the tallies of its calls and verdicts. It takes
-// the texts exactly as the C++ search writes them and nothing else, so that
-// the page never draws a tree it has misread. It holds the trace to the shape
-// of a depth-first search, but does not judge the verdicts again: the page
-// shows what the program's search decided.
+// The strict reader of the search's own trace and tallies, taking them
+// exactly as the C++ writes them, so that the page never draws a tree it
+// misread; it does not judge the verdicts again.
 "use strict";
 
 const river_trace_reader = (() => {
-  // Thrown for a trace or tally the reader will not accept; its message names
-  // the line and says what was wrong there.
+  // Thrown for a text refused; its message names the line and the fault.
   class Unreadable extends Error {
     constructor(message, line_number = null, reason = null) {
       super(message);
@@ -35,8 +31,7 @@ const river_trace_reader = (() => {
     unsafe: { count: 3, words: "the bank, left or right, and its missionaries and cannibals" },
   };
 
-  // The text as whole lines, or the fault that stops it being any: it must
-  // end with a newline and hold at least one line.
+  // The text as whole lines, or the fault that stops it being any.
   const split_lines = (text, what) => {
     const lines = text.split("\n");
     const last = lines.pop();
@@ -48,8 +43,7 @@ const river_trace_reader = (() => {
     return { lines, fault: null };
   };
 
-  // A reader over the lines of one text: `fail` throws for the current line,
-  // `words` splits it into its fields, `number` reads one as a count.
+  // A reader over the lines of one text.
   const line_reader = (text, what) => {
     const { lines, fault } = split_lines(text, what);
     const at = { index: 0 };
@@ -150,10 +144,8 @@ const river_trace_reader = (() => {
     };
   };
 
-  // One search, from its "search L CHECK" line to its "end L" line, its
-  // events held to the shape of the program's depth-first search: each call
-  // either stops at once (past the limit, or everyone across) or tries the
-  // boat's loads in turn, going deeper after each admitted one.
+  // One search, "search L CHECK" to "end L", held to the shape of the
+  // program's depth-first search.
   const read_search = (read, limit, sweep) => {
     const words = read.words();
     if (words.length !== 3 || words[0] !== "search" || words[2] !== sweep.check || words[1] !== String(limit)) {
@@ -187,9 +179,7 @@ const river_trace_reader = (() => {
   };
 
   // Holds one event to where the search is, and says what may come next:
-  // "root" (the first call), "call" (the call an admitted load leads to),
-  // "stop" (a call's cut, goal or early goal), "loads" (its loads or its
-  // back), "back", or "end".
+  // root, call, stop, loads (or its back), back or end.
   const take_event = (read, at) => {
     const { event, open } = at;
     const top = open[open.length - 1];
@@ -242,8 +232,7 @@ const river_trace_reader = (() => {
     }
     const call = { depth: event.depth, left: event.left, right: event.right, tried: 0, stopped: false, admitted: null };
     at.open.push(call);
-    // Past the limit the search returns at once; within it, everyone across
-    // is a goal; only then does it try loads.
+    // Past the limit a call stops; within it, everyone across is a goal.
     return event.depth > at.limit || event.left.m + event.left.c === 0 ? "stop" : "loads";
   };
 
@@ -314,10 +303,8 @@ const river_trace_reader = (() => {
   // The limits from `first` to `last`, in order.
   const limits_from = (first, last) => Array.from({ length: last - first + 1 }, (_, i) => first + i);
 
-  // A trace of the searches of `puzzle` (its totals and loads) at limits
-  // `first` to `last`, in order, all with the repeat check `check`, as its
-  // searches, each with its events. Throws Unreadable at the first line that
-  // is not as the search writes it.
+  // The searches of `puzzle` (totals, loads) at limits `first` to `last`
+  // with one check. Throws Unreadable at the first line it refuses.
   const read_searches = (text, first, last, check, puzzle = PROGRAM) => {
     if (!CHECKS.includes(check)) {
       throw new RangeError(`no repeat check is called ${JSON.stringify(check)}`);
@@ -371,9 +358,7 @@ const river_trace_reader = (() => {
     return loads;
   };
 
-  // Holds a tally's figures to one another, as the search makes them: one
-  // call at depth 0, every other call made by an admitted load, only calls
-  // past the limit cut, and every load tried by each call that does not stop.
+  // Holds a tally's figures to one another as the search makes them.
   const check_tally = (read, entry, carried) => {
     const calls = entry.calls.reduce((sum, n) => sum + n, 0);
     const v = entry.verdicts;
@@ -424,8 +409,7 @@ const river_trace_reader = (() => {
     return entry;
   };
 
-  // A tally text of `puzzle` as one entry per limit from `first` to `last`,
-  // in order, all of one check. Throws Unreadable as read_trace does.
+  // A tally of `puzzle`, an entry a limit from `first` to `last`, of one check.
   const read_tallies = (text, first, last, puzzle = PROGRAM) => {
     const read = line_reader(text, "tally");
     const entries = [];

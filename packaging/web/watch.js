@@ -1,30 +1,21 @@
-// "Watch the search": the C++ search's own trace, step by step. The tree
-// view draws the tree; this part chooses the search (its limit, its repeat
-// check, or deepening pass by pass), steps and plays, says each step in
-// words, shows the call stack and the line of the code behind each step,
-// asks the pupil to predict each load when asked to, draws where the current
-// branch stands, and sets the limits and the ways of checking repeats side
-// by side; for the program's own puzzle or any other of the same family.
+// "Watch the search": the C++ search's own trace, step by step, of any
+// puzzle of the family.
 "use strict";
 
 const river_watch = (() => {
   const element = (id) => document.getElementById(id);
-  // A table's body, made the first time it is filled: the page holds none,
-  // since an empty one is not valid HTML.
+  // A table's body, made when first filled: an empty one is not valid HTML.
   const body_of = (id) => element(id).tBodies[0] || element(id).createTBody();
   const pad2 = (n) => String(n).padStart(2, "0");
-  // 313,559: thousands set apart by hand, as the browser's own formatting
-  // first loads its locale data, which a phone takes a while over.
+  // 313,559, by hand: the browser's own formatting loads locale data first.
   const count = (n) => String(n).replace(/\B(?=(\d{3})+$)/g, ",");
   const escape = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
   const bank = (people) => `${people.m}M ${people.c}C`;
   // The program's sweep, marked for its own puzzle.
   const LIMITS = [10, 11, 12, 13, 14];
   const MAX_LIMIT = 15;
-  // A search of up to DRAWN calls is drawn, and one beyond only counted. The
-  // C++ counts another puzzle's search at a limit only while the one before
-  // made up to COUNTED calls: beyond, a count takes seconds, and its goals
-  // can outgrow the module's memory.
+  // Up to DRAWN calls a search is drawn, beyond only counted; another
+  // puzzle's past a limit of COUNTED calls is slow and may outgrow memory.
   const DRAWN = 500;
   const COUNTED = 250000;
   const CHECK_NUMBERS = { branch: 0, off: 1, shared: 2 };
@@ -37,13 +28,12 @@ const river_watch = (() => {
   let library = null;
   let read = null;
   let broken = false;
-  // The puzzle watched, its boat's loads, and the totals and loads the
-  // reader holds its texts to.
+  // The puzzle, its loads, and what the reader holds its texts to.
   let puzzle = { m: 3, c: 3, boat: 2 };
   let loads = null;
   let reading = null;
-  // Each repeat check's searches at the limits drawn, from 0, read when first
-  // asked for; and its tallies, limit by limit from 0, null where not counted.
+  // Each check's searches to the limit drawn, and tallies by limit, null
+  // where not counted.
   let searches_of = null;
   let tallies = null;
   let counting = null;
@@ -53,10 +43,10 @@ const river_watch = (() => {
   let playing = null;
   let drawing = null;
   let print_asked = false;
-  // Deepening: its passes, and the one shown; null when not deepening.
+  // Deepening's passes and the one shown, or null.
   let passes = null;
   let pass = null;
-  // The pupil's predictions in the search shown.
+  // The pupil's predictions.
   let tally = { right: 0, asked: 0 };
 
   // A control that cannot act says why in its name, after the words it shows.
@@ -74,8 +64,7 @@ const river_watch = (() => {
   const enabled = (button) => button.getAttribute("aria-disabled") !== "true";
   const text_of = (pointer) => library.UTF8ToString(pointer);
   const own = () => puzzle.m === 3 && puzzle.c === 3 && puzzle.boat === 2;
-  // A text of the C++ about the puzzle: the program's own asked for by the
-  // calls that name no puzzle.
+  // The C++'s text of the puzzle, the program's by the calls naming none.
   const ask = (name, ...range) => text_of(own() ? library[`_river_crossing_${name}`](...range)
     : library[`_river_crossing_puzzle_${name}`](puzzle.m, puzzle.c, puzzle.boat, ...range));
   const calls_of = (entry) => entry.calls.reduce((sum, n) => sum + n, 0);
@@ -83,7 +72,7 @@ const river_watch = (() => {
   const last = () => grown.steps.length - 1;
   const deepening = () => passes !== null;
   const predicting = () => element("watch-predict").checked;
-  // Whether the next step is a load the pupil has to predict first.
+  // Whether the pupil must first predict the next load.
   const asking = () => predicting() && k < last() && grown.steps[k + 1].event.kind === "load";
   const can_go_on = () => k < last() || (deepening() && pass < passes.length - 1);
   const can_go_back = () => k > 0 || (deepening() && pass > 0);
@@ -112,8 +101,7 @@ const river_watch = (() => {
       `${count(costs.admitted)} followed; ${printed}.`;
   };
 
-  // The picture of the state the current branch has reached, drawn as the
-  // step-through draws a state of a solution: those who last rowed marked.
+  // The branch's state, drawn as the step-through draws one.
   const picture = (step) => {
     const state = grown.items[step.branch[step.branch.length - 1]].state;
     const crossing = step.crossings.length;
@@ -129,8 +117,7 @@ const river_watch = (() => {
     element("watch-picture-sentence").textContent = view.sentence;
   };
 
-  // The state space is the slowest drawing, and the least urgent: it is
-  // drawn after the rest of a step, once for a run of quick steps.
+  // The slowest drawing, so drawn after the step, once for quick steps.
   const draw_space = () => {
     drawing = null;
     const branch = grown.steps[k].branch.map((id) => grown.items[id].state);
@@ -144,7 +131,7 @@ const river_watch = (() => {
   const STOPS = { cut: "cut by the limit: it tries no loads", goal: "everyone across: it tries no loads",
     early: "everyone across: it tries no loads" };
 
-  // The call stack as it stands after the step, and what the step did to it.
+  // The call stack after the step, and what the step did to it.
   const show_stack = () => {
     const stack = river_search.stack(grown, k);
     element("watch-stack").innerHTML = stack.frames.map((frame) => {
@@ -166,8 +153,7 @@ const river_watch = (() => {
     element("watch-stack-change").textContent = change;
   };
 
-  // The code is drawn once, a block for each line, so that no newline is
-  // needed between them; each step marks the line that made it.
+  // The code, drawn once, a block a line; each step marks its line.
   const draw_code = () => {
     let before = null;
     element("watch-code").innerHTML = river_code.lines.map((line, i) => {
@@ -224,9 +210,8 @@ const river_watch = (() => {
       ? `This search is over. ${said}` : said;
   };
 
-  // The one live region says each step asked for; a text shown is hidden
-  // from the accessibility tree while it holds the text's words, so that
-  // each is read once. Steps not said, as in play, leave it empty.
+  // One live region says a step asked for; a text holding its words is kept
+  // from the accessibility tree meanwhile.
   const tell = (words) => {
     element("watch-live").textContent = words;
     for (const id of ["watch-pass", "watch-said", "watch-judged"]) {
@@ -271,8 +256,7 @@ const river_watch = (() => {
     element("watch-play").setAttribute("aria-pressed", String(on));
   };
 
-  // Play stops by itself at the end and at each solution, so that a pupil
-  // who looks away misses none of them; the live region then says where.
+  // Play stops at the end and at each solution, which the live region says.
   const stop = () => {
     set_playing(false);
     show();
@@ -299,7 +283,7 @@ const river_watch = (() => {
     }
   };
 
-  // The pass of deepening shown, and what deepening has cost up to it.
+  // The pass shown, and what deepening has cost so far.
   const pass_words = () => {
     const shown = passes[pass];
     const calls = shown.calls === 1 ? "1 call" : `${count(shown.calls)} calls`;
@@ -311,7 +295,7 @@ const river_watch = (() => {
       `${count(shown.total)} calls in all the passes so far${ends}`;
   };
 
-  // Shows one search of the C++: its tree, its cost, its first step.
+  // One search of the C++: its tree, its cost, its first step.
   const show_search = (search) => {
     set_playing(false);
     const key = `${search.check} ${search.limit}`;
@@ -336,8 +320,7 @@ const river_watch = (() => {
     show();
   };
 
-  // The tally of `check` at `limit`, asked of the C++ limit by limit from 0,
-  // or null where it is not counted.
+  // The tally of `check` at `limit`, asked limit by limit from 0, or null.
   const tally_at = (check, limit) => {
     const list = tallies[check];
     while (list.length <= limit && !broken) {
@@ -349,29 +332,22 @@ const river_watch = (() => {
     return list[limit] || null;
   };
 
-  // The last limit up to which every search of `check` is drawn.
-  const drawn_to = (check) => {
+  // The last limit to which every search of `check` is counted and, with
+  // up to `most` calls, drawn.
+  const last_of = (check, most = Infinity) => {
     let limit = 0;
-    while (limit < MAX_LIMIT && tally_at(check, limit + 1) !== null && calls_of(tally_at(check, limit + 1)) <= DRAWN) {
+    while (limit < MAX_LIMIT && tally_at(check, limit + 1) !== null && calls_of(tally_at(check, limit + 1)) <= most) {
       limit += 1;
     }
     return limit;
   };
+  const drawn_to = (check) => last_of(check, DRAWN);
+  const counted_to = () => last_of("branch");
 
-  // The last limit the program's check is counted at.
-  const counted_to = () => {
-    let limit = 0;
-    while (limit < MAX_LIMIT && tally_at("branch", limit + 1) !== null) {
-      limit += 1;
-    }
-    return limit;
-  };
+  const CHECKS_SAID = { branch: ["With the program\u2019s check", "With it"], shared: ["With one shared list", "With it"],
+    off: ["With no repeat check", "With no check"] };
 
-  const CHECKS_SAID = { branch: ["With the program\u2019s repeat check", "With that check"],
-    shared: ["With one list of visited states for every branch", "With that check"], off: ["With no repeat check", "With no check"] };
-
-  // A search too large to step through, counted by the C++ and said in
-  // numbers, with where the tree is drawn up to; or, too large to count, said.
+  // A search too large to step through, counted or, larger, only said.
   const show_counted = (limit, check) => {
     set_playing(false);
     const [opening, again] = CHECKS_SAID[check];
@@ -384,19 +360,11 @@ const river_watch = (() => {
     const largest = river_search.costs_from_tally(tally_at(check, deepest));
     const drawn = `${again} the tree is drawn up to limit ${deepest}, where the search makes ` +
       `${count(largest.calls)} calls in ${count(steps(largest))} steps. Trees of up to ${DRAWN} calls are drawn.`;
-    if (tallied === null) {
-      const before = tallies[check].indexOf(null) - 1;
-      element("watch-cost").textContent = "";
-      element("watch-counted").textContent = `${opening} the search at limit ${limit} is not even counted: at limit ` +
-        `${before} it already makes ${count(calls_of(tallies[check][before]))} calls, and the next limit is counted only ` +
-        `after one of up to ${count(COUNTED)}. ${drawn}`;
-    } else {
-      const figures = river_search.costs_from_tally(tallied);
-      element("watch-cost").textContent = cost_words(figures);
-      element("watch-counted").textContent = `${opening} the search at limit ${limit} makes ` +
-        `${count(figures.calls)} calls in ${count(steps(figures))} steps, too many to follow one by one, so it is ` +
-        `counted here and not drawn. ${drawn}`;
-    }
+    const figures = tallied && river_search.costs_from_tally(tallied);
+    element("watch-cost").textContent = tallied ? cost_words(figures) : "";
+    element("watch-counted").textContent = `${opening} the search at limit ${limit} ` + (tallied ? `makes ` +
+      `${count(figures.calls)} calls in ${count(steps(figures))} steps, too many to follow one by one, so it is ` +
+      `counted here and not drawn. ${drawn}` : `is not counted: a limit is counted after one of up to ${count(COUNTED)} calls. ${drawn}`);
     element("watch-counted").hidden = false;
     element("watch-stage").hidden = true;
     element("watch-inside").hidden = true;
@@ -404,8 +372,7 @@ const river_watch = (() => {
     element("watch-pass").hidden = true;
   };
 
-  // The searches of one repeat check at every limit it is drawn at, from the
-  // C++ when first asked for.
+  // The searches of one check at every limit drawn, read once.
   const searches_with = (check) => {
     if (searches_of[check] === null) {
       const deepest = drawn_to(check);
@@ -415,8 +382,7 @@ const river_watch = (() => {
     return searches_of[check];
   };
 
-  // Shows what the choices ask for: a pass of deepening, or a search at the
-  // chosen limit with the chosen check.
+  // A pass of deepening, or the chosen limit and check.
   const choose = () => {
     const check = deepening() ? "branch" : element("watch-check").value;
     const limit = deepening() ? passes[pass].limit : Number(element("watch-limit").value);
@@ -441,7 +407,7 @@ const river_watch = (() => {
     tell(`${pass_words()} ${river_search.sentence(grown, k)}`);
   };
 
-  // Deepening, offered while every pass up to the one that ends it is drawn.
+  // Deepening, offered when its passes, to the one ending it, are drawn.
   const can_deepen = () => {
     const drawn = searches_with("branch").map(river_search.costs);
     const ends = drawn[river_search.deepen(drawn).length - 1];
@@ -465,8 +431,7 @@ const river_watch = (() => {
     }
   };
 
-  // A step the pupil asks for is said at once; it also ends a play. Past
-  // either end of a pass, deepening goes on to the pass beside it.
+  // A step asked for is said and ends a play; past a pass's end, the next.
   const go_to = (j) => {
     set_playing(false);
     if (deepening() && j > last() && pass < passes.length - 1) {
@@ -488,8 +453,7 @@ const river_watch = (() => {
     }
   };
 
-  // The pupil's prediction of the next load, judged by what the search
-  // did, and the search stepped on to it.
+  // The prediction judged by what the search did, and the step made.
   const guess = (choice) => {
     if (!asking()) {
       return;
@@ -525,9 +489,7 @@ const river_watch = (() => {
     }
   };
 
-  // A goal of the tree opens, in the step-through above, the solution the
-  // program printed as that diagram; a search with another check prints
-  // none of the program's.
+  // A goal opens that diagram in the step-through, the program's alone.
   const open_goal = (diagram) => {
     const index = read.solutions.findIndex((solution) => solution.name === `(${pad2(diagram)})`);
     if (index >= 0 && grown.check === "branch" && own()) {
@@ -536,10 +498,8 @@ const river_watch = (() => {
     }
   };
 
-  // Whatever has the focus in this part of the page, the keys step the
-  // search, but in a list or a box, whose own keys choose what it offers,
-  // or in the code or a table, whose own keys scroll it, and not while the
-  // search is only counted.
+  // Keys step the search here, but not in a list, box, code or table, nor
+  // while it is counted.
   const on_key = (event) => {
     const arrow = event.key.length > 1;
     if (!KEYS.includes(event.key) || event.altKey || event.ctrlKey || event.metaKey || (arrow && event.shiftKey) ||
@@ -573,8 +533,7 @@ const river_watch = (() => {
     });
   };
 
-  // The printout is the tree's outline while this part is the one asked
-  // for, by its link or its print button, and the other worksheets else.
+  // The printout is the tree's outline while this part is asked for.
   const set_sheet = () => {
     element("tree-sheet").hidden = !(print_asked || location.hash === "#watch");
   };
@@ -594,13 +553,11 @@ const river_watch = (() => {
     element(id).innerHTML = sentences.map((said) => `<p>${said}</p>`).join("");
   };
 
-  // What the program's check costs at every limit counted from 0: from its
-  // searches where they are drawn, from its tallies beyond.
+  // The program's check at each limit counted: drawn, else tallied.
   const across_costs = () => Array.from({ length: counted_to() + 1 }, (_, limit) => (limit <= drawn_to("branch")
     ? river_search.costs(searches_with("branch")[limit]) : river_search.costs_from_tally(tally_at("branch", limit))));
 
-  // The program's search at every limit from 0, the program's own sweep
-  // marked, with what each shows and what the table shows.
+  // The program's check at every limit, the program's sweep marked.
   const across_tables = () => {
     const costs = across_costs();
     body_of("watch-across").innerHTML = river_search.across(costs).map((row) => {
@@ -617,9 +574,8 @@ const river_watch = (() => {
     fill_what_if(false);
   };
 
-  // The what-if table's limits: the program's sweep, which for its puzzle
-  // runs from one short of the fewest crossings; for an unsolvable one, up
-  // to the limit that proves it.
+  // The what-if limits: from one short of the first to print, the program's
+  // sweep for its puzzle, or up to the one proving none can.
   const what_if_limits = () => {
     const costs = across_costs();
     const first = costs.find((cost) => cost.printed_count > 0);
@@ -641,7 +597,7 @@ const river_watch = (() => {
     return `<td>${count(figures.calls)} calls, ${printed}</td>`;
   };
 
-  // The rows, the other checks' cells once they are counted.
+  // The rows, the other checks' cells once counted.
   const fill_what_if = (counted) => {
     const rows = what_if_limits().map((limit) => ["branch", "off", "shared"].map((check, i) =>
       (i === 0 || counted ? tally_at(check, limit) : null)));
@@ -654,10 +610,7 @@ const river_watch = (() => {
     }
   };
 
-  // The same limits with no repeat check, and with one list for every
-  // branch, counted by the C++ after the rest is shown, since for the
-  // program's sweep they make a million calls between them: the what-if
-  // table's other columns.
+  // The other checks, counted once the rest is shown.
   const what_if = () => {
     counting = null;
     if (grown !== null) {
@@ -680,8 +633,7 @@ const river_watch = (() => {
     }
   };
 
-  // What `read_them` makes of the texts, or nothing when they cannot be read,
-  // the view then saying so in place of the search.
+  // What `read_them` reads, or null, the view saying why.
   const read_or_refuse = (read_them) => {
     try {
       return read_them();
@@ -694,8 +646,7 @@ const river_watch = (() => {
     }
   };
 
-  // The limits counted, each chosen first by the first that prints, else by
-  // the one that proves none can, among those drawn.
+  // The limits counted; the one chosen prints first, or proves none can.
   const fill_limits = (costs) => {
     const drawn = costs.slice(0, drawn_to("branch") + 1);
     const chosen = (drawn.find((cost) => cost.printed_count > 0) || drawn.find((cost) => cost.cuts === 0) ||
@@ -712,8 +663,7 @@ const river_watch = (() => {
     element("watch-order").textContent = `Every call tries the loads in this order: ${said.join(", ")}.`;
   };
 
-  // Reads the puzzle's searches from the C++ and shows the one the choices
-  // ask for, with the tables and the state space of that puzzle.
+  // Reads the puzzle from the C++ and shows it, its tables and its space.
   const read_puzzle = () => {
     broken = false;
     clearTimeout(counting);
@@ -742,8 +692,7 @@ const river_watch = (() => {
     set_deepening();
   };
 
-  // Watches the search of another puzzle of the family, or the program's
-  // own: 1 to 8 missionaries and cannibals, and a boat for 1 to 5.
+  // Watches another puzzle, or the program's: 1 to 8 of each, a boat for 1 to 5.
   const set_puzzle = ({ missionaries = 3, cannibals = 3, boat = 2 } = {}) => {
     puzzle = { m: missionaries, c: cannibals, boat };
     if (library !== null) {
@@ -752,9 +701,7 @@ const river_watch = (() => {
     }
   };
 
-  // Reads the search's texts from the program's module and shows the search
-  // at the chosen limit; the solutions the program printed are what a goal
-  // opens.
+  // Hands the view the module and what the program printed, which goals open.
   const start = (what_was_read, module) => {
     library = module;
     read = what_was_read;
