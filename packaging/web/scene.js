@@ -23,10 +23,11 @@ const river_scene = (() => {
     return parts.length === 0 ? "nobody" : parts.join(", ");
   };
 
-  // "one missionary and one cannibal": a boat holds at most two, so the
-  // numbers are spelt out.
+  // "one missionary and one cannibal", "two missionaries and a cannibal": a
+  // boat holds at most five, so the numbers are spelt out; beside two or
+  // more, one is "a".
   const load_words = (boat) => {
-    const words = ["no", "one", "two"];
+    const words = [0, boat.m + boat.c > 2 ? "a" : "one", "two", "three", "four", "five"];
     const parts = [];
     if (boat.m > 0) {
       parts.push(words[boat.m] + (boat.m === 1 ? " missionary" : " missionaries"));

@@ -1,8 +1,5 @@
-// The search's story: one search of the trace the trace reader read, grown
-// into the tree the search walks, step by step as it made it, with a sentence
-// for each step, the call stack as it stands, the line of the C++ that made
-// the step, and what each limit cost. It knows nothing of the page: the view
-// draws what it returns.
+// The search's story: one search grown into its tree, a sentence a step,
+// its stack, code line and costs. It knows nothing of the page.
 "use strict";
 
 const river_search = (() => {
@@ -22,7 +19,7 @@ const river_search = (() => {
   };
 
   const crossings = (n) => people(n, "crossing", "crossings");
-  // The five loads, in the order every call of the search tries them.
+  // The program's five loads, in the order every call of its search tries them.
   const LOADS = river_trace_reader.LOADS.map(([m, c]) => ({ m, c }));
   const state_key = (state) => `${state.left.m} ${state.left.c} ${state.boat}`;
   const crossing_name = (k) => (k === 0 ? "the start" : `the state after crossing ${k}`);
@@ -59,8 +56,7 @@ const river_search = (() => {
     return item;
   };
 
-  // The frames of the calls still open, deepest last: each call's item and
-  // how many of its loads it has tried, the one it is trying among them.
+  // The open calls' frames, deepest last: item and loads tried.
   const next_frames = (frames, event, item) => {
     if (event.kind === "call") {
       return [...frames, { item: item.id, tried: 0 }];
@@ -75,16 +71,14 @@ const river_search = (() => {
   const branch_crossings = (items, branch) =>
     branch.slice(1).map((id) => ({ m: items[id].load.m, c: items[id].load.c, to: items[id].state.boat }));
 
-  // One search as the tree it walks, items in the order the search makes
-  // them, and a step for each of its events.
-  const grow = (search) => {
+  // One search as its tree, items in the order made, a step an event;
+  // `loads` those its boat carries, in the order tried.
+  const grow = (search, loads = LOADS) => {
     const first = search.events[0];
     const totals = { m: first.left.m + first.right.m, c: first.left.c + first.right.c };
     const items = [];
     const steps = [];
-    // The item of each state that one shared list of visited states holds:
-    // the start and every state a load was admitted to, which under that
-    // list is each admitted once.
+    // Each state's item on one shared list: the start and each admitted state.
     const first_of = new Map();
     let branch = [];
     let frames = [];
@@ -105,8 +99,7 @@ const river_search = (() => {
       } else {
         item = items[branch[branch.length - 1]];
         if (event.kind === "back") {
-          // The first call's back ends the search; its branch stays the start
-          // alone, so that the end has a state to show.
+          // The first call's back ends the search; its branch stays the start.
           branch = branch.length > 1 ? branch.slice(0, -1) : branch;
         } else {
           item.outcome = event.kind;
@@ -126,7 +119,7 @@ const river_search = (() => {
     items.forEach((item) => {
       item.setsize = item.parent >= 0 ? children[item.parent] : 1;
     });
-    return { limit: search.limit, check: search.check, totals, items, steps };
+    return { limit: search.limit, check: search.check, totals, loads, items, steps };
   };
 
   // The loads that made item `id`, from the start: "two cannibals across,
@@ -198,11 +191,9 @@ const river_search = (() => {
   // The index of the first goal after step k, or -1.
   const next_goal = (grown, k) => grown.steps.findIndex((step, j) => j > k && step.event.kind === "goal");
 
-  // The call stack after step k, the depth-first search's frontier: a frame
-  // for each open call, the first call first, each with its depth, its
-  // state, the load it is trying, those it has tried and those still to try.
-  // A call that stops at once (cut, or everyone across) tries none. `pushed`
-  // is the depth of the frame step k pushed, `popped` of the one it popped.
+  // The call stack after step k: a frame per open call, first first, its
+  // depth, state and loads trying, tried and to try (none if it stops);
+  // `pushed` and `popped` are depths.
   const stack = (grown, k) => {
     const step = grown.steps[k];
     const frames = step.frames.map((frame, depth) => {
@@ -213,9 +204,9 @@ const river_search = (() => {
       return {
         depth,
         state: item.state,
-        trying: frame.tried === 0 ? null : { ...LOADS[frame.tried - 1] },
-        tried: LOADS.slice(0, Math.max(0, frame.tried - 1)).map((load) => ({ ...load })),
-        to_try: stops ? [] : LOADS.slice(frame.tried).map((load) => ({ ...load })),
+        trying: frame.tried === 0 ? null : { ...grown.loads[frame.tried - 1] },
+        tried: grown.loads.slice(0, Math.max(0, frame.tried - 1)).map((load) => ({ ...load })),
+        to_try: stops ? [] : grown.loads.slice(frame.tried).map((load) => ({ ...load })),
         stopped: stops ? item.outcome : null,
       };
     });
@@ -226,8 +217,7 @@ const river_search = (() => {
     };
   };
 
-  // What marks the line of the search's code that makes each kind of event:
-  // every one of the texts must be on the line.
+  // The texts marking the code line that makes each kind of event.
   const CODE_MARKS = {
     call: ["Search_event::call("],
     cut: ["Search_event::cut("],
@@ -244,10 +234,8 @@ const river_search = (() => {
     return lines.findIndex((line) => CODE_MARKS[mark].every((text) => line.includes(text)));
   };
 
-  // What the search does with the load of step k, as a pupil predicting it
-  // would say: "go" on from the state it makes, refuse it as "absent", a
-  // "repeat" (or a state seen before) or "unsafe", or go on to a call that
-  // the limit "cut"s or that has everyone across, a "goal".
+  // What the search does with step k's load, as a pupil would predict it:
+  // go, absent, repeat (or seen), unsafe, or on to a cut or a goal.
   const verdict_of = (grown, k) => {
     const event = grown.steps[k].event;
     if (event.kind !== "load") {
@@ -261,29 +249,35 @@ const river_search = (() => {
     return after === "cut" ? "cut" : after === "goal" || after === "early" ? "goal" : "go";
   };
 
-  // Whether `guess` is what the search does at step k, and why it does it:
-  // the step's own sentence, and for a load followed to a call that stops at
-  // once, that stop's.
+  // Whether `guess` is right, and why: the step's sentence, and a stop's.
   const judge_prediction = (grown, k, guess) => {
     const answer = verdict_of(grown, k);
     const why = ["cut", "goal"].includes(answer) ? `${sentence(grown, k)} ${sentence(grown, k + 2)}` : sentence(grown, k);
     return { right: guess === answer, answer, why };
   };
 
-  // Iterative deepening over the costs of the searches at limits 0, 1, 2 and
-  // on: each pass a whole search, until the first that prints a solution.
-  // Each pass has its calls and the calls of every pass so far.
+  // Iterative deepening over limits 0 on, to the first pass that prints or
+  // cuts nothing, each pass with its calls and the total so far.
   const deepen = (costs_list) => {
     const passes = [];
     let total = 0;
     for (const cost of costs_list) {
       total += cost.calls;
       passes.push({ limit: cost.limit, calls: cost.calls, total, printed_count: cost.printed_count });
-      if (cost.printed_count > 0) {
+      if (cost.printed_count > 0 || cost.cuts === 0) {
         break;
       }
     }
     return passes;
+  };
+
+  // That no limit brings everyone across, when a limit cuts nothing and
+  // none prints or arrives early; or null.
+  const unsolvable = (costs_list) => {
+    const none = costs_list.every((cost) => cost.printed_count === 0 && cost.early === 0);
+    const proof = costs_list.find((cost) => cost.cuts === 0);
+    return none && proof ? `No limit can bring everyone across: at limit ${proof.limit} the search ended every ` +
+      "branch before the limit without a goal." : null;
   };
 
   const distinct = (depths) => [...new Set(depths)].sort((a, b) => a - b);
@@ -319,9 +313,7 @@ const river_search = (() => {
     };
   };
 
-  // The same figures from one limit's tally. A tally does not number its
-  // diagrams, so `printed` is empty and `printed_count` says how many; nor
-  // does it say where the early goals were.
+  // The same from a tally, which numbers no diagram and places no early goal.
   const costs_from_tally = (tally) => {
     const v = tally.verdicts;
     const loads = v.absent + v.repeat + v.seen + v.unsafe_left + v.unsafe_right + v.admitted;
@@ -349,8 +341,7 @@ const river_search = (() => {
   const and_list = (depths) => depths.length < 2 ? String(depths[0])
     : `${depths.slice(0, -1).join(", ")} and ${depths[depths.length - 1]}`;
 
-  // What one limit shows, said from its figures and those of the others:
-  // where everyone got across, and whether this limit printed it.
+  // What one limit shows, said from its figures and the others'.
   const limit_sentence = (cost, list) => {
     const same = list.every((other_cost) => other_cost.calls === cost.calls);
     const opening = `Limit ${cost.limit} makes ${same ? "the same " : ""}${cost.calls} calls and`;
@@ -379,9 +370,8 @@ const river_search = (() => {
     return `${opening} never finds everyone across, so it prints nothing.`;
   };
 
-  // What the table across the limits shows, in sentences of its own: that
-  // everyone arrives only after an odd number of crossings, and from which
-  // limit on every search makes the same calls.
+  // The across table's notes: arrivals only after odd crossings, and the
+  // limit from which every search makes the same calls.
   const across_notes = (costs_list) => {
     const notes = [];
     const arrivals = distinct(costs_list.flatMap((c) => [...c.goal_depths, ...c.early_depths]));
@@ -414,9 +404,8 @@ const river_search = (() => {
   const one_detour = (loads, shortest) => loads.some((load, i) => i + 1 < loads.length &&
     same_loads([load], [loads[i + 1]]) && shortest.some((solution) => same_loads(solution, [...loads.slice(0, i), ...loads.slice(i + 2)])));
 
-  // What the what-if rows show, in sentences of their own, from the costs of
-  // each limit's tally with each check: what the search with no check prints
-  // that the program's does not, and why one shared list prints fewer.
+  // The what-if notes, from each check's tallies: what no check prints that
+  // the program does not, and why one shared list prints fewer.
   const what_if_notes = (branch, off, shared) => {
     const notes = [];
     const printing = branch.find((cost) => cost.printed_count > 0);
@@ -458,5 +447,5 @@ const river_search = (() => {
   }));
 
   return { LOADS, grow, sentence, costs, costs_from_tally, across, next_goal, stack, code_line, verdict_of,
-    judge_prediction, deepen, across_notes, what_if_notes };
+    judge_prediction, deepen, unsolvable, across_notes, what_if_notes };
 })();

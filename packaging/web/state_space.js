@@ -1,7 +1,5 @@
-// The puzzle's state space in words and as the graphical solution of crossing
-// puzzles draws it: a grid of who is on the left bank, each cell with a dot for
-// the boat at either bank, a line for each legal crossing, and the search's
-// branch as a numbered path zig-zagging across. It returns text, not the page.
+// The state space, in words and as a grid of who is on the left bank, a dot
+// for either side of the boat, a line a legal crossing, the branch numbered.
 "use strict";
 
 const river_state_space = (() => {
@@ -28,8 +26,7 @@ const river_state_space = (() => {
   const states = (totals) => ["left", "right"].flatMap((boat) => Array.from({ length: totals.m + 1 },
     (_, m) => Array.from({ length: totals.c + 1 }, (_, c) => make_state(totals, { m, c }, boat))).flat());
 
-  // Each crossing once, from its state with the boat on the left, whose bank
-  // the load leaves: the crossing back is the same pair of states.
+  // Each crossing once, from its state with the boat on the left.
   const crossings = (totals, loads = LOADS) => states(totals).filter((from) => from.boat === "left" && from.safe)
     .flatMap((from) => loads.map((load) => {
       const left = { m: from.left.m - load.m, c: from.left.c - load.c };
@@ -44,15 +41,15 @@ const river_state_space = (() => {
   const apart = (p, q) => Math.sqrt((p.x - q.x) ** 2 + (p.y - q.y) ** 2);
 
   // Cannibals on the left bank grow to the right, missionaries upwards; a
-  // cell is taller than wide, to hold a word below the lines at its dots.
+  // cell is taller than wide, `tall` times, to hold a word off the lines.
   const cell_of = (totals, m, c) => {
     const w = (RIGHT - LEFT) / (totals.c + 1);
-    return { m, c, w, h: 1.2 * w, x: LEFT + w * (c + 0.5), y: TOP + 1.2 * w * (totals.m - m + 0.5) };
+    const h = (totals.tall || 1.2) * w;
+    return { m, c, w, h, x: LEFT + w * (c + 0.5), y: TOP + h * (totals.m - m + 0.5) };
   };
 
-  // Both dots keep to the left of their cell, leaving its right for words;
-  // the boat's left one is the higher, so that a crossing which skips a cell
-  // passes between that cell's dots.
+  // Both dots keep left of words; the left one higher, so that a crossing
+  // skipping a cell passes between its dots.
   const dot = (totals, { left: { m, c }, boat }) => {
     const { x, y, w, h } = cell_of(totals, m, c);
     return boat === "left" ? { x: x - 0.36 * w, y: y - 0.17 * h } : { x: x - 0.1 * w, y: y + 0.17 * h };
@@ -76,25 +73,39 @@ const river_state_space = (() => {
   const off_box = (p, b) => Math.sqrt(Math.max(b.left - p.x, 0, p.x - b.right) ** 2 + Math.max(b.top - p.y, 0, p.y - b.bottom) ** 2);
   const meet = (a, b) => a.left < b.right + 4 && b.left < a.right + 4 && a.top < b.bottom + 4 && b.top < a.bottom + 4;
 
-  // The place nearest `anchor` in its cell for a word clear of the other words,
-  // the dots with their rings and, if it can be, the crossings with the steps
-  // and arrows drawn by them.
+  // The place nearest `anchor` for a word clear of words, dots and lines;
+  // or none, left to the hatching and the larger dots.
   const place_word = (text, cell, anchor, kept) => {
-    const tries = [];
-    const half = 0.3 * SIZE * text.length + 4;
+    const [tries, upright] = [[], []];
+    const long = 0.6 * SIZE * text.length;
+    const half = long / 2 + Math.min(4, cell.w / 2 - long / 2);
     for (let x = cell.x - cell.w / 2 + half; x <= cell.x + cell.w / 2 - half; x += 3) {
       for (let y = cell.y - cell.h / 2 + 25; y <= cell.y + cell.h / 2 - 9; y += 3) {
         tries.push({ x, y, text, anchor: "middle" });
       }
     }
-    tries.sort((a, b) => apart(a, anchor) - apart(b, anchor));
+    // Where a line crosses the cell too near its middle, the word may stand upright.
+    for (let x = cell.x - cell.w / 2 + 25; x <= cell.x + cell.w / 2 - 10; x += 3) {
+      for (let y = cell.y - cell.h / 2 + long / 2 + 4; y <= cell.y + cell.h / 2 - long / 2 - 4; y += 3) {
+        upright.push({ x, y, text, anchor: "middle", upright: true });
+      }
+    }
+    for (const list of [tries, upright]) {
+      list.sort((a, b) => apart(a, anchor) - apart(b, anchor));
+    }
     const near = (p) => apart(p, cell) < cell.h;
     const [points, dots] = [kept.points.filter(near), kept.dots.filter(near)];
-    const clear = (b, lines) => !kept.boxes.some((other) => meet(other, b)) && dots.every((p) => off_box(p, b) >= RING + 3) &&
-      (!lines || points.every((p) => off_box(p, b) >= (p.head ? 3 : 9)));
-    const found = tries.find((t) => clear(text_box(t), true)) || tries.find((t) => clear(text_box(t))) ||
-      { x: cell.x, y: cell.y + 8, text, anchor: "middle" };
-    kept.boxes.push(text_box(found));
+    const clear = (b, room) => !kept.boxes.some((other) => meet(other, b)) && dots.every((p) => off_box(p, b) >= RING + 3) &&
+      points.every((p) => off_box(p, b) >= (p.head ? 3 : room));
+    let found = null;
+    for (const [list, room] of [[tries, 9], [tries, 4], [upright, 9], [upright, 4]]) {
+      found = found || list.find((t) => clear(text_box(t), room));
+    }
+    if (found) {
+      kept.boxes.push(text_box(found));
+    } else {
+      kept.crowded += 1;
+    }
     return found;
   };
 
@@ -121,8 +132,8 @@ const river_state_space = (() => {
   const dot_svg = (p, boat, colour = "#1a1a1a", r = DOT) => (boat === "left" ? circle(p, r, `fill="${colour}"`)
     : circle(p, r - 1.5, `fill="#fff" stroke="${colour}" stroke-width="3"`));
 
-  // A step, from by one dot to an arrow's point outside the next one's ring,
-  // moved to its own right: a crossing and its return lie side by side.
+  // A step, from one dot to an arrow by the next one's ring, moved to its
+  // right: a crossing and its return lie side by side.
   const step_line = (totals, from, to) => {
     const [a, b] = [dot(totals, from), dot(totals, to)];
     const long = apart(a, b);
@@ -132,10 +143,8 @@ const river_state_space = (() => {
     return { ux, uy, start: point(DOT + 3), base: point(base), head: [point(long - RING - 2), point(base, 8), point(base, -8)] };
   };
 
-  // A step's number on it, as near its start as it can be off the words, the
-  // other numbers, the dots and the current one's ring, and if it can be the
-  // other crossings and arrows; or else where, on it or beside it, it covers
-  // the least of the other steps.
+  // A step's number near its start, clear of words, numbers, dots and the
+  // ring, and if it can be of the lines; else where it hides least.
   const badge_place = (line, of, kept) => {
     const on = Array.from({ length: apart(line.start, line.base) / 3 + 1 }, (_, i) => ({ x: line.start.x + line.ux * 3 * i,
       y: line.start.y + line.uy * 3 * i }));
@@ -167,10 +176,7 @@ const river_state_space = (() => {
       `${people(branch.length - 1, "crossing", "crossings")} so far: ${branch.map((state) => state_words(totals, state)).join(", then ")}.`;
   };
 
-  // The picture and words for the search's branch, its states from the start
-  // to the one it is at. The words say what the picture shows, which screen
-  // readers are spared.
-  const space = (totals, given, loads = LOADS) => {
+  const draw = (totals, given, loads) => {
     const branch = given.map((state) => make_state(totals, state.left, state.boat));
     const [all, legal, bottom] = [states(totals), crossings(totals, loads), cell_of(totals, -0.5, 0).y];
     const texts = frame_texts(totals, bottom);
@@ -180,15 +186,15 @@ const river_state_space = (() => {
     const outline = ({ start, head }) => [start, ...head, head[0]];
     const kept = { points: legal.flatMap(({ from, to }) => [[from, to], [to, from]].flatMap(([a, b]) =>
       along(outline(step_line(totals, a, b)), pair(a, b), true)).concat(along([dot(totals, from), dot(totals, to)], pair(from, to)))),
-    dots: all.map((state) => dot(totals, state)), boxes: texts.map(text_box), badges: [], current: dot(totals, current) };
+    dots: all.map((state) => dot(totals, state)), boxes: texts.map(text_box), badges: [], current: dot(totals, current), crowded: 0 };
     // An unsafe cell is hatched and says so, so that it is told apart without colour.
     const cells = all.slice(0, all.length / 2).map(({ left: { m, c }, safe }) => {
       const cell = cell_of(totals, m, c);
-      const words = [...(safe ? [] : ["unsafe"]), ...(m === totals.m && c === totals.c ? ["start"] : []), ...(m + c ? [] : ["goal"])];
+      const words = [...(safe ? [] : ["unsafe"]), ...(m === totals.m && c === totals.c ? ["start"] : []), ...(m + c ? [] : ["goal"])]
+        .map((text) => place_word(text, cell, { x: cell.x + 0.15 * cell.w, y: cell.y }, kept)).filter(Boolean);
       return `<g class="cell" data-cell="${m} ${c}" data-safe="${safe}"><rect x="${round(cell.x - cell.w / 2 + 2)}" ` +
         `y="${round(cell.y - cell.h / 2 + 2)}" width="${round(cell.w - 4)}" height="${round(cell.h - 4)}" ` +
-        `fill="${safe ? "#fff" : "url(#space-unsafe)"}" stroke="#bbb"/>${words.map((text) => text_svg({ halo: !safe,
-          ...place_word(text, cell, { x: cell.x + 0.15 * cell.w, y: cell.y }, kept) })).join("")}</g>`;
+        `fill="${safe ? "#fff" : "url(#space-unsafe)"}" stroke="#bbb"/>${words.map((t) => text_svg({ halo: !safe, ...t })).join("")}</g>`;
     });
     const steps = branch.slice(1).map((to, i) => ({ to, from: branch[i], k: i + 1, of: pair(branch[i], to),
       line: step_line(totals, branch[i], to) }));
@@ -211,7 +217,22 @@ const river_state_space = (() => {
         return `<g class="number" data-crossing="${k}">${circle(p, BADGE, 'fill="#2b6cb0"')}` +
           `${text_svg({ x: p.x, y: p.y + 7, text: k, anchor: "middle" }, ' font-weight="bold" fill="#fff"')}</g>`;
       }).join("");
-    return { svg: svg + "</svg>", words: words_of(totals, all, legal, branch) };
+    return { svg: svg + "</svg>", words: words_of(totals, all, legal, branch), crowded: kept.crowded };
+  };
+
+  // How tall each puzzle's cells are drawn, found once for its totals and loads.
+  const heights = new Map();
+
+  // The branch's picture, spared screen readers, and words; cells 1.2 to 2
+  // times as tall as wide, the least leaving the fewest words out.
+  const space = (totals, given, loads = LOADS) => {
+    const puzzle = `${totals.m} ${totals.c} ${loads.length}`;
+    if (!heights.has(puzzle)) {
+      const crowded = [1.2, 1.4, 1.6, 1.8, 2].map((tall) => [draw({ ...totals, tall }, given, loads).crowded, tall]);
+      heights.set(puzzle, crowded.reduce((best, one) => (one[0] < best[0] ? one : best))[1]);
+    }
+    const drawn = draw({ ...totals, tall: heights.get(puzzle) }, given, loads);
+    return { svg: drawn.svg, words: drawn.words };
   };
 
   return { states, crossings, space };

@@ -1,14 +1,10 @@
-// The strict reader of the search's own account of itself: the trace of the
-// sweep, event by event, and the tallies of its calls and verdicts. It takes
-// the texts exactly as the C++ search writes them and nothing else, so that
-// the page never draws a tree it has misread. It holds the trace to the shape
-// of a depth-first search, but does not judge the verdicts again: the page
-// shows what the program's search decided.
+// The strict reader of the search's own trace and tallies, taking them
+// exactly as the C++ writes them, so that the page never draws a tree it
+// misread; it does not judge the verdicts again.
 "use strict";
 
 const river_trace_reader = (() => {
-  // Thrown for a trace or tally the reader will not accept; its message names
-  // the line and says what was wrong there.
+  // Thrown for a text refused; its message names the line and the fault.
   class Unreadable extends Error {
     constructor(message, line_number = null, reason = null) {
       super(message);
@@ -21,8 +17,10 @@ const river_trace_reader = (() => {
   // The sweep: the program searches at these limits, in this order.
   const LIMITS = [10, 11, 12, 13, 14];
   const CHECKS = ["branch", "off", "shared"];
-  // The loads each call tries, in the order the search tries them.
+  // The loads each call of the program's puzzle tries, in the order the
+  // search tries them; a puzzle is read with its own totals and loads.
   const LOADS = [[2, 0], [0, 2], [1, 1], [1, 0], [0, 1]];
+  const PROGRAM = { totals: { m: 3, c: 3 }, loads: LOADS };
   const NUMBER = /^(0|[1-9][0-9]*)$/;
   // What follows each verdict on a load's line.
   const VERDICT_FIELDS = {
@@ -33,8 +31,7 @@ const river_trace_reader = (() => {
     unsafe: { count: 3, words: "the bank, left or right, and its missionaries and cannibals" },
   };
 
-  // The text as whole lines, or the fault that stops it being any: it must
-  // end with a newline and hold at least one line.
+  // The text as whole lines, or the fault that stops it being any.
   const split_lines = (text, what) => {
     const lines = text.split("\n");
     const last = lines.pop();
@@ -46,8 +43,7 @@ const river_trace_reader = (() => {
     return { lines, fault: null };
   };
 
-  // A reader over the lines of one text: `fail` throws for the current line,
-  // `words` splits it into its fields, `number` reads one as a count.
+  // A reader over the lines of one text.
   const line_reader = (text, what) => {
     const { lines, fault } = split_lines(text, what);
     const at = { index: 0 };
@@ -148,10 +144,8 @@ const river_trace_reader = (() => {
     };
   };
 
-  // One search, from its "search L CHECK" line to its "end L" line, its
-  // events held to the shape of the program's depth-first search: each call
-  // either stops at once (past the limit, or everyone across) or tries the
-  // five loads in turn, going deeper after each admitted one.
+  // One search, "search L CHECK" to "end L", held to the shape of the
+  // program's depth-first search.
   const read_search = (read, limit, sweep) => {
     const words = read.words();
     if (words.length !== 3 || words[0] !== "search" || words[2] !== sweep.check || words[1] !== String(limit)) {
@@ -185,9 +179,7 @@ const river_trace_reader = (() => {
   };
 
   // Holds one event to where the search is, and says what may come next:
-  // "root" (the first call), "call" (the call an admitted load leads to),
-  // "stop" (a call's cut, goal or early goal), "loads" (its loads or its
-  // back), "back", or "end".
+  // root, call, stop, loads (or its back), back or end.
   const take_event = (read, at) => {
     const { event, open } = at;
     const top = open[open.length - 1];
@@ -206,7 +198,7 @@ const river_trace_reader = (() => {
         : `the call at depth ${top.depth} has everyone across, so it must be a goal or an early goal`);
     }
     if (event.kind === "back") {
-      if (top.tried < LOADS.length && !top.stopped) {
+      if (top.tried < at.sweep.loads.length && !top.stopped) {
         read.fail(`the call at depth ${top.depth} has not tried all its loads yet`);
       }
       open.pop();
@@ -224,7 +216,6 @@ const river_trace_reader = (() => {
       if (event.depth !== 0 || event.right.m + event.right.c !== 0 || event.left.m + event.left.c === 0) {
         read.fail("a search must begin with its call at depth 0, everyone on the left bank");
       }
-      sweep.totals = sweep.totals || pair(event.left.m, event.left.c);
     } else if (at.expect !== "call") {
       read.fail("a call must come right after the admitted load that leads to it");
     } else if (event.depth !== top.depth + 1) {
@@ -241,8 +232,7 @@ const river_trace_reader = (() => {
     }
     const call = { depth: event.depth, left: event.left, right: event.right, tried: 0, stopped: false, admitted: null };
     at.open.push(call);
-    // Past the limit the search returns at once; within it, everyone across
-    // is a goal; only then does it try loads.
+    // Past the limit a call stops; within it, everyone across is a goal.
     return event.depth > at.limit || event.left.m + event.left.c === 0 ? "stop" : "loads";
   };
 
@@ -251,10 +241,10 @@ const river_trace_reader = (() => {
     if (at.expect !== "loads") {
       read.fail(`the call at depth ${top.depth} tries no loads: it ${top.depth > at.limit ? "is past the limit" : "has everyone across"}`);
     }
-    if (top.tried >= LOADS.length) {
+    if (top.tried >= at.sweep.loads.length) {
       read.fail(`the call at depth ${top.depth} has tried all its loads`);
     }
-    const [m, c] = LOADS[top.tried];
+    const [m, c] = at.sweep.loads[top.tried];
     if (event.load.m !== m || event.load.c !== c) {
       read.fail(`load ${top.tried + 1} of a call must be ${m} missionaries and ${c} cannibals`);
     }
@@ -313,15 +303,14 @@ const river_trace_reader = (() => {
   // The limits from `first` to `last`, in order.
   const limits_from = (first, last) => Array.from({ length: last - first + 1 }, (_, i) => first + i);
 
-  // A trace of the searches at limits `first` to `last`, in order, all with
-  // the repeat check `check`, as its searches, each with its events. Throws
-  // Unreadable at the first line that is not as the search writes it.
-  const read_searches = (text, first, last, check) => {
+  // The searches of `puzzle` (totals, loads) at limits `first` to `last`
+  // with one check. Throws Unreadable at the first line it refuses.
+  const read_searches = (text, first, last, check, puzzle = PROGRAM) => {
     if (!CHECKS.includes(check)) {
       throw new RangeError(`no repeat check is called ${JSON.stringify(check)}`);
     }
     const read = line_reader(text, "trace");
-    const sweep = { totals: null, diagrams: 0, check };
+    const sweep = { ...puzzle, diagrams: 0, check };
     const searches = limits_from(first, last).map((limit) => {
       if (!read.more()) {
         read.fail(`before the search at limit ${limit}`);
@@ -349,9 +338,11 @@ const river_trace_reader = (() => {
     return numbers_of(read, words.slice(1), reason);
   };
 
-  // A printed goal's loads, one pair a crossing, as many as the limit.
-  const printed_loads = (read, words, limit) => {
-    const reason = `a printed goal is ${limit} loads, each of one or two people`;
+  // A printed goal's loads, one pair a crossing, as many as the limit, each
+  // of one up to as many people as the boat holds.
+  const printed_loads = (read, words, limit, loads_carried) => {
+    const most = Math.max(...loads_carried.map(([m, c]) => m + c));
+    const reason = `a printed goal is ${limit} loads, each of ${most === 2 ? "one or two" : `one to ${most}`} people`;
     if (words.length !== 2 * limit) {
       read.fail(reason);
     }
@@ -359,7 +350,7 @@ const river_trace_reader = (() => {
     const loads = [];
     for (let k = 0; k < counts.length; k += 2) {
       const load = pair(counts[k], counts[k + 1]);
-      if (load.m + load.c < 1 || load.m + load.c > 2) {
+      if (load.m + load.c < 1 || load.m + load.c > most) {
         read.fail(reason);
       }
       loads.push(load);
@@ -367,10 +358,8 @@ const river_trace_reader = (() => {
     return loads;
   };
 
-  // Holds a tally's figures to one another, as the search makes them: one
-  // call at depth 0, every other call made by an admitted load, only calls
-  // past the limit cut, and five loads tried by each call that does not stop.
-  const check_tally = (read, entry) => {
+  // Holds a tally's figures to one another as the search makes them.
+  const check_tally = (read, entry, carried) => {
     const calls = entry.calls.reduce((sum, n) => sum + n, 0);
     const v = entry.verdicts;
     const loads = v.absent + v.repeat + v.seen + v.unsafe_left + v.unsafe_right + v.admitted;
@@ -380,7 +369,7 @@ const river_trace_reader = (() => {
       [entry.calls.length > entry.limit + 2, `no call may be deeper than one past the limit of ${entry.limit}`],
       [entry.cuts !== (entry.calls[entry.limit + 1] || 0), `the cuts must be the calls at depth ${entry.limit + 1}`],
       [v.admitted !== calls - 1, "every call but the first must come from an admitted load"],
-      [loads !== 5 * (calls - stopped), "each call that does not stop must try five loads"],
+      [loads !== carried * (calls - stopped), `each call that does not stop must try ${carried} loads`],
       [entry.check !== "branch" && v.repeat !== 0, "only the program's own check finds repeats on the branch"],
       [entry.check !== "shared" && v.seen !== 0, "only the shared list finds states seen before"],
     ];
@@ -390,7 +379,7 @@ const river_trace_reader = (() => {
     }
   };
 
-  const read_tally_entry = (read, limit, check) => {
+  const read_tally_entry = (read, limit, check, puzzle) => {
     const words = read.words();
     const opening = check === null ? ["branch", "off", "shared"].includes(words[2]) : words[2] === check;
     if (words.length !== 3 || words[0] !== "tally" || words[1] !== String(limit) || !opening) {
@@ -409,27 +398,26 @@ const river_trace_reader = (() => {
     read.next();
     entry.printed = [];
     while (read.more() && read.words()[0] === "printed") {
-      entry.printed.push(printed_loads(read, read.words().slice(1), limit));
+      entry.printed.push(printed_loads(read, read.words().slice(1), limit, puzzle.loads));
       read.next();
     }
     if (!read.more() || read.words().join(" ") !== `end ${limit}`) {
       read.fail(`the tally at limit ${limit} must end with "end ${limit}" after its printed goals`);
     }
-    check_tally(read, entry);
+    check_tally(read, entry, puzzle.loads.length);
     read.next();
     return entry;
   };
 
-  // A tally text as one entry per limit from `first` to `last`, in order,
-  // all of one check. Throws Unreadable as read_trace does.
-  const read_tallies = (text, first, last) => {
+  // A tally of `puzzle`, an entry a limit from `first` to `last`, of one check.
+  const read_tallies = (text, first, last, puzzle = PROGRAM) => {
     const read = line_reader(text, "tally");
     const entries = [];
     for (const limit of limits_from(first, last)) {
       if (!read.more()) {
         read.fail(`before the tally at limit ${limit}`);
       }
-      entries.push(read_tally_entry(read, limit, entries.length === 0 ? null : entries[0].check));
+      entries.push(read_tally_entry(read, limit, entries.length === 0 ? null : entries[0].check, puzzle));
     }
     if (read.more()) {
       read.fail(`the tallies are over after "end ${last}"`);
@@ -440,5 +428,26 @@ const river_trace_reader = (() => {
   // The sweep's tally.
   const read_tally = (text) => read_tallies(text, LIMITS[0], LIMITS[LIMITS.length - 1]);
 
-  return { LIMITS, LOADS, read_trace, read_searches, read_tally, read_tallies, Unreadable };
+  // The loads a boat carries, as the C++ lists them: "loads M1 C1 M2 C2 ...",
+  // each of one person or more, none twice.
+  const read_loads = (text) => {
+    const read = line_reader(text, "list of loads");
+    const words = read.words();
+    const reason = "the loads are \"loads\" and a count of missionaries and of cannibals for each, none twice";
+    if (words[0] !== "loads" || words.length % 2 === 0 || words.length < 3) {
+      read.fail(reason);
+    }
+    const counts = numbers_of(read, words.slice(1), reason);
+    const loads = counts.filter((_, k) => k % 2 === 0).map((m, k) => [m, counts[2 * k + 1]]);
+    if (loads.some(([m, c], k) => m + c === 0 || loads.findIndex(([a, b]) => a === m && b === c) < k)) {
+      read.fail(reason);
+    }
+    read.next();
+    if (read.more()) {
+      read.fail("the loads are one line");
+    }
+    return loads;
+  };
+
+  return { LIMITS, LOADS, read_trace, read_searches, read_tally, read_tallies, read_loads, Unreadable };
 })();

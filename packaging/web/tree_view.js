@@ -1,8 +1,5 @@
-// The search's tree as an ARIA tree: every item of one limit's search is
-// made once, hidden, and each step only reveals or hides the few items that
-// step makes, so that stepping costs little however far the search has gone.
-// The arrow keys up and down move the focus among the items shown, and a
-// goal, once found, opens its solution.
+// The search's tree as an ARIA tree: every item made once, hidden, each
+// step revealing or hiding only its own, so that stepping stays cheap.
 "use strict";
 
 const river_tree_view = (() => {
@@ -28,10 +25,8 @@ const river_tree_view = (() => {
     early: ["\u25c6", () => "across early: not printed"],
   };
 
-  // An item's words, with its outcome once the search has found it: the
-  // arrow says which way the boat went to make the state; a refused load
-  // would have rowed from where the boat lies. Of a state's three parts, the
-  // second, which the left bank and the arrow tell, a phone leaves out.
+  // An item's words, its outcome once found: the arrow says which way the
+  // boat went; a phone leaves out the second part, which the rest tells.
   const parts = (item, with_outcome, say = SHOWN) => {
     const state = item.state;
     let head;
@@ -62,8 +57,7 @@ const river_tree_view = (() => {
   let on_goal = null;
   let view = null;
 
-  // The steps at which each item appears and at which its outcome is known,
-  // so that moving between two steps touches only what lies between them.
+  // The step each item appears at and its outcome is known at.
   const timeline = (grown) => {
     const made = grown.steps.map(() => null);
     const ended = grown.steps.map(() => null);
@@ -167,8 +161,7 @@ const river_tree_view = (() => {
   // Keeps the current item in sight within the tree's own scrolling box,
   // without scrolling the page.
   const keep_in_sight = (li) => {
-    // Out of sight, as until the search is watched, there is nothing to
-    // keep in sight, and asking where things are would lay the page out.
+    // Out of sight there is nothing to keep in sight, nor layout to ask for.
     if (tree.closest("[hidden]") !== null) {
       return;
     }
@@ -182,9 +175,7 @@ const river_tree_view = (() => {
     }
   };
 
-  // Shows the tree as it stands after step k. Focus in the tree moves to
-  // the current item when `follow` asks, or when its own item is hidden or
-  // folded away.
+  // The tree after step k; focus follows when asked, or when its item hides.
   const show = (k, follow) => {
     const focused = tree.contains(document.activeElement) ? document.activeElement : null;
     for (let j = view.at + 1; j <= k; ++j) {
@@ -264,9 +255,7 @@ const river_tree_view = (() => {
     view = null;
   };
 
-  // The whole tree as a printed outline, a line an item, indented by level
-  // and led by its crossing. Print cannot repeat a branch atop each page, so
-  // the outline comes in pages of as many lines as A4 and Letter hold, each
+  // The tree as a printed outline, in pages of what A4 and Letter hold, each
   // with the key and the branch to its first line.
   const PAGE_LINES = 44;
   const KEY = "Key: the number is the crossing a line\u2019s load makes; \u2192 or \u2190 followed, to the right " +

@@ -1,28 +1,23 @@
-// "Watch the search": the C++ search's own trace, step by step. The tree
-// view draws the tree; this part chooses the search (its limit, its repeat
-// check, or deepening pass by pass), steps and plays, says each step in
-// words, shows the call stack and the line of the code behind each step,
-// asks the pupil to predict each load when asked to, draws where the current
-// branch stands, and sets the limits and the ways of checking repeats side
-// by side.
+// "Watch the search": the C++ search's own trace, step by step, of any
+// puzzle of the family.
 "use strict";
 
 const river_watch = (() => {
   const element = (id) => document.getElementById(id);
-  // A table's body, made the first time it is filled: the page holds none,
-  // since an empty one is not valid HTML.
+  // A table's body, made when first filled: an empty one is not valid HTML.
   const body_of = (id) => element(id).tBodies[0] || element(id).createTBody();
   const pad2 = (n) => String(n).padStart(2, "0");
-  // 313,559: thousands set apart by hand, as the browser's own formatting
-  // first loads its locale data, which a phone takes a while over.
+  // 313,559, by hand: the browser's own formatting loads locale data first.
   const count = (n) => String(n).replace(/\B(?=(\d{3})+$)/g, ",");
   const escape = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
   const bank = (people) => `${people.m}M ${people.c}C`;
+  // The program's sweep, marked for its own puzzle.
   const LIMITS = [10, 11, 12, 13, 14];
   const MAX_LIMIT = 15;
-  // With no repeat check the tree grows some two and a half times a limit:
-  // up to this one it is drawn, beyond it only counted.
-  const OFF_DRAWN = 5;
+  // Up to DRAWN calls a search is drawn, beyond only counted; another
+  // puzzle's past a limit of COUNTED calls is slow and may outgrow memory.
+  const DRAWN = 500;
+  const COUNTED = 250000;
   const CHECK_NUMBERS = { branch: 0, off: 1, shared: 2 };
   const KEYS = ["ArrowLeft", "ArrowRight", "Home", "End", "PageDown", "PageUp", "n", "N", "p", "P",
     "1", "2", "3", "4", "5", "6"];
@@ -32,20 +27,26 @@ const river_watch = (() => {
 
   let library = null;
   let read = null;
-  // Each repeat check's searches at limits 0 on, read when first asked for.
-  const searches_of = { branch: null, shared: null, off: null };
-  // The program's own search tallied, for the what-if table's first column.
-  let branch_tallies = null;
+  let broken = false;
+  // The puzzle, its loads, and what the reader holds its texts to.
+  let puzzle = { m: 3, c: 3, boat: 2 };
+  let loads = null;
+  let reading = null;
+  // Each check's searches to the limit drawn, and tallies by limit, null
+  // where not counted.
+  let searches_of = null;
+  let tallies = null;
+  let counting = null;
   const grown_at = new Map();
   let grown = null;
   let k = 0;
   let playing = null;
   let drawing = null;
   let print_asked = false;
-  // Deepening: its passes, and the one shown; null when not deepening.
+  // Deepening's passes and the one shown, or null.
   let passes = null;
   let pass = null;
-  // The pupil's predictions in the search shown.
+  // The pupil's predictions.
   let tally = { right: 0, asked: 0 };
 
   // A control that cannot act says why in its name, after the words it shows.
@@ -62,11 +63,16 @@ const river_watch = (() => {
   };
   const enabled = (button) => button.getAttribute("aria-disabled") !== "true";
   const text_of = (pointer) => library.UTF8ToString(pointer);
+  const own = () => puzzle.m === 3 && puzzle.c === 3 && puzzle.boat === 2;
+  // The C++'s text of the puzzle, the program's by the calls naming none.
+  const ask = (name, ...range) => text_of(own() ? library[`_river_crossing_${name}`](...range)
+    : library[`_river_crossing_puzzle_${name}`](puzzle.m, puzzle.c, puzzle.boat, ...range));
+  const calls_of = (entry) => entry.calls.reduce((sum, n) => sum + n, 0);
 
   const last = () => grown.steps.length - 1;
   const deepening = () => passes !== null;
   const predicting = () => element("watch-predict").checked;
-  // Whether the next step is a load the pupil has to predict first.
+  // Whether the pupil must first predict the next load.
   const asking = () => predicting() && k < last() && grown.steps[k + 1].event.kind === "load";
   const can_go_on = () => k < last() || (deepening() && pass < passes.length - 1);
   const can_go_back = () => k > 0 || (deepening() && pass > 0);
@@ -95,8 +101,7 @@ const river_watch = (() => {
       `${count(costs.admitted)} followed; ${printed}.`;
   };
 
-  // The picture of the state the current branch has reached, drawn as the
-  // step-through draws a state of a solution: those who last rowed marked.
+  // The branch's state, drawn as the step-through draws one.
   const picture = (step) => {
     const state = grown.items[step.branch[step.branch.length - 1]].state;
     const crossing = step.crossings.length;
@@ -112,12 +117,11 @@ const river_watch = (() => {
     element("watch-picture-sentence").textContent = view.sentence;
   };
 
-  // The state space is the slowest drawing, and the least urgent: it is
-  // drawn after the rest of a step, once for a run of quick steps.
+  // The slowest drawing, so drawn after the step, once for quick steps.
   const draw_space = () => {
     drawing = null;
     const branch = grown.steps[k].branch.map((id) => grown.items[id].state);
-    const drawn = river_state_space.space(grown.totals, branch.map((state) => ({ left: state.left, boat: state.boat })));
+    const drawn = river_state_space.space(grown.totals, branch.map((state) => ({ left: state.left, boat: state.boat })), loads);
     element("watch-space").innerHTML = drawn.svg;
     element("watch-space-words").textContent = drawn.words;
   };
@@ -127,7 +131,7 @@ const river_watch = (() => {
   const STOPS = { cut: "cut by the limit: it tries no loads", goal: "everyone across: it tries no loads",
     early: "everyone across: it tries no loads" };
 
-  // The call stack as it stands after the step, and what the step did to it.
+  // The call stack after the step, and what the step did to it.
   const show_stack = () => {
     const stack = river_search.stack(grown, k);
     element("watch-stack").innerHTML = stack.frames.map((frame) => {
@@ -149,8 +153,7 @@ const river_watch = (() => {
     element("watch-stack-change").textContent = change;
   };
 
-  // The code is drawn once, a block for each line, so that no newline is
-  // needed between them; each step marks the line that made it.
+  // The code, drawn once, a block a line; each step marks its line.
   const draw_code = () => {
     let before = null;
     element("watch-code").innerHTML = river_code.lines.map((line, i) => {
@@ -207,9 +210,8 @@ const river_watch = (() => {
       ? `This search is over. ${said}` : said;
   };
 
-  // The one live region says each step asked for; a text shown is hidden
-  // from the accessibility tree while it holds the text's words, so that
-  // each is read once. Steps not said, as in play, leave it empty.
+  // One live region says a step asked for; a text holding its words is kept
+  // from the accessibility tree meanwhile.
   const tell = (words) => {
     element("watch-live").textContent = words;
     for (const id of ["watch-pass", "watch-said", "watch-judged"]) {
@@ -254,8 +256,7 @@ const river_watch = (() => {
     element("watch-play").setAttribute("aria-pressed", String(on));
   };
 
-  // Play stops by itself at the end and at each solution, so that a pupil
-  // who looks away misses none of them; the live region then says where.
+  // Play stops at the end and at each solution, which the live region says.
   const stop = () => {
     set_playing(false);
     show();
@@ -282,23 +283,24 @@ const river_watch = (() => {
     }
   };
 
-  // The pass of deepening shown, and what deepening has cost up to it.
+  // The pass shown, and what deepening has cost so far.
   const pass_words = () => {
     const shown = passes[pass];
     const calls = shown.calls === 1 ? "1 call" : `${count(shown.calls)} calls`;
     const ends = shown.printed_count > 0
       ? `; this pass prints the first solutions, of exactly ${shown.limit} crossings, so deepening stops here.`
-      : `; it prints nothing, so deepening goes on to limit ${shown.limit + 1}.`;
+      : pass < passes.length - 1 ? `; it prints nothing, so deepening goes on to limit ${shown.limit + 1}.`
+        : `; it prints nothing and cuts nothing, so deepening stops here. ${river_search.unsolvable(across_costs())}`;
     return `Pass ${pass + 1} of ${passes.length}: limit ${shown.limit}, ${calls}; ` +
       `${count(shown.total)} calls in all the passes so far${ends}`;
   };
 
-  // Shows one search of the C++: its tree, its cost, its first step.
+  // One search of the C++: its tree, its cost, its first step.
   const show_search = (search) => {
     set_playing(false);
     const key = `${search.check} ${search.limit}`;
     if (!grown_at.has(key)) {
-      grown_at.set(key, river_search.grow(search));
+      grown_at.set(key, river_search.grow(search, loads));
     }
     grown = grown_at.get(key);
     tally = { right: 0, asked: 0 };
@@ -318,24 +320,51 @@ const river_watch = (() => {
     show();
   };
 
-  // A search too large to step through, counted by the C++ and said in
-  // numbers, with where the tree is drawn up to.
-  const show_counted = (limit) => {
+  // The tally of `check` at `limit`, asked limit by limit from 0, or null.
+  const tally_at = (check, limit) => {
+    const list = tallies[check];
+    while (list.length <= limit && !broken) {
+      const at = list.length;
+      const before = list[at - 1];
+      list.push(at > 0 && (before === null || (!own() && calls_of(before) > COUNTED)) ? null
+        : read_or_refuse(() => river_trace_reader.read_tallies(ask("tallies", at, at, CHECK_NUMBERS[check]), at, at, reading)[0]));
+    }
+    return list[limit] || null;
+  };
+
+  // The last limit to which every search of `check` is counted and, with
+  // up to `most` calls, drawn.
+  const last_of = (check, most = Infinity) => {
+    let limit = 0;
+    while (limit < MAX_LIMIT && tally_at(check, limit + 1) !== null && calls_of(tally_at(check, limit + 1)) <= most) {
+      limit += 1;
+    }
+    return limit;
+  };
+  const drawn_to = (check) => last_of(check, DRAWN);
+  const counted_to = () => last_of("branch");
+
+  const CHECKS_SAID = { branch: ["With the program\u2019s check", "With it"], shared: ["With one shared list", "With it"],
+    off: ["With no repeat check", "With no check"] };
+
+  // A search too large to step through, counted or, larger, only said.
+  const show_counted = (limit, check) => {
     set_playing(false);
-    const tallied = read_or_refuse(() => river_trace_reader.read_tallies(
-      text_of(library._river_crossing_tallies(limit, limit, CHECK_NUMBERS.off)), limit, limit));
-    const drawn = tallied === null ? null : searches_with("off");
-    if (drawn === null) {
+    const [opening, again] = CHECKS_SAID[check];
+    const deepest = drawn_to(check);
+    const tallied = tally_at(check, limit);
+    if (broken) {
       return;
     }
-    const figures = river_search.costs_from_tally(tallied[0]);
-    const largest = river_search.costs(drawn[OFF_DRAWN]);
     const steps = (costs) => 2 * costs.calls + costs.loads + costs.cuts + costs.early + costs.printed_count;
-    element("watch-cost").textContent = cost_words(figures);
-    element("watch-counted").textContent = `With no repeat check the search at limit ${limit} makes ` +
+    const largest = river_search.costs_from_tally(tally_at(check, deepest));
+    const drawn = `${again} the tree is drawn up to limit ${deepest}, where the search makes ` +
+      `${count(largest.calls)} calls in ${count(steps(largest))} steps. Trees of up to ${DRAWN} calls are drawn.`;
+    const figures = tallied && river_search.costs_from_tally(tallied);
+    element("watch-cost").textContent = tallied ? cost_words(figures) : "";
+    element("watch-counted").textContent = `${opening} the search at limit ${limit} ` + (tallied ? `makes ` +
       `${count(figures.calls)} calls in ${count(steps(figures))} steps, too many to follow one by one, so it is ` +
-      `counted here and not drawn. With no check the tree is drawn up to limit ${OFF_DRAWN}, where the search makes ` +
-      `${count(largest.calls)} calls in ${count(steps(largest))} steps.`;
+      `counted here and not drawn. ${drawn}` : `is not counted: a limit is counted after one of up to ${count(COUNTED)} calls. ${drawn}`);
     element("watch-counted").hidden = false;
     element("watch-stage").hidden = true;
     element("watch-inside").hidden = true;
@@ -343,24 +372,22 @@ const river_watch = (() => {
     element("watch-pass").hidden = true;
   };
 
-  // The searches of one repeat check at every limit it is drawn at, from the
-  // C++ when first asked for.
+  // The searches of one check at every limit drawn, read once.
   const searches_with = (check) => {
     if (searches_of[check] === null) {
-      const deepest = check === "off" ? OFF_DRAWN : MAX_LIMIT;
+      const deepest = drawn_to(check);
       searches_of[check] = read_or_refuse(() => river_trace_reader.read_searches(
-        text_of(library._river_crossing_searches(0, deepest, CHECK_NUMBERS[check])), 0, deepest, check));
+        ask("searches", 0, deepest, CHECK_NUMBERS[check]), 0, deepest, check, reading));
     }
     return searches_of[check];
   };
 
-  // Shows what the choices ask for: a pass of deepening, or a search at the
-  // chosen limit with the chosen check.
+  // A pass of deepening, or the chosen limit and check.
   const choose = () => {
     const check = deepening() ? "branch" : element("watch-check").value;
     const limit = deepening() ? passes[pass].limit : Number(element("watch-limit").value);
-    if (check === "off" && limit > OFF_DRAWN) {
-      show_counted(limit);
+    if (limit > drawn_to(check)) {
+      show_counted(limit, check);
       return;
     }
     const searches = searches_with(check);
@@ -380,6 +407,13 @@ const river_watch = (() => {
     tell(`${pass_words()} ${river_search.sentence(grown, k)}`);
   };
 
+  // Deepening, offered when its passes, to the one ending it, are drawn.
+  const can_deepen = () => {
+    const drawn = searches_with("branch").map(river_search.costs);
+    const ends = drawn[river_search.deepen(drawn).length - 1];
+    return ends.printed_count > 0 || ends.cuts === 0;
+  };
+
   const set_deepening = () => {
     const on = element("watch-deepen").checked;
     passes = on ? river_search.deepen(searches_with("branch").map(river_search.costs)) : null;
@@ -397,8 +431,7 @@ const river_watch = (() => {
     }
   };
 
-  // A step the pupil asks for is said at once; it also ends a play. Past
-  // either end of a pass, deepening goes on to the pass beside it.
+  // A step asked for is said and ends a play; past a pass's end, the next.
   const go_to = (j) => {
     set_playing(false);
     if (deepening() && j > last() && pass < passes.length - 1) {
@@ -420,8 +453,7 @@ const river_watch = (() => {
     }
   };
 
-  // The pupil's prediction of the next load, judged by what the search
-  // did, and the search stepped on to it.
+  // The prediction judged by what the search did, and the step made.
   const guess = (choice) => {
     if (!asking()) {
       return;
@@ -457,21 +489,17 @@ const river_watch = (() => {
     }
   };
 
-  // A goal of the tree opens, in the step-through above, the solution the
-  // program printed as that diagram; a search with another check prints
-  // none of the program's.
+  // A goal opens that diagram in the step-through, the program's alone.
   const open_goal = (diagram) => {
     const index = read.solutions.findIndex((solution) => solution.name === `(${pad2(diagram)})`);
-    if (index >= 0 && grown.check === "branch") {
+    if (index >= 0 && grown.check === "branch" && own()) {
       set_playing(false);
       river_lesson.show_solution(index);
     }
   };
 
-  // Whatever has the focus in this part of the page, the keys step the
-  // search, but in a list or a box, whose own keys choose what it offers,
-  // or in the code or a table, whose own keys scroll it, and not while the
-  // search is only counted.
+  // Keys step the search here, but not in a list, box, code or table, nor
+  // while it is counted.
   const on_key = (event) => {
     const arrow = event.key.length > 1;
     if (!KEYS.includes(event.key) || event.altKey || event.ctrlKey || event.metaKey || (arrow && event.shiftKey) ||
@@ -505,8 +533,7 @@ const river_watch = (() => {
     });
   };
 
-  // The printout is the tree's outline while this part is the one asked
-  // for, by its link or its print button, and the other worksheets else.
+  // The printout is the tree's outline while this part is asked for.
   const set_sheet = () => {
     element("tree-sheet").hidden = !(print_asked || location.hash === "#watch");
   };
@@ -526,24 +553,43 @@ const river_watch = (() => {
     element(id).innerHTML = sentences.map((said) => `<p>${said}</p>`).join("");
   };
 
-  // The program's search at every limit from 0, the program's own sweep
-  // marked, with what each shows and what the table shows.
+  // The program's check at each limit counted: drawn, else tallied.
+  const across_costs = () => Array.from({ length: counted_to() + 1 }, (_, limit) => (limit <= drawn_to("branch")
+    ? river_search.costs(searches_with("branch")[limit]) : river_search.costs_from_tally(tally_at("branch", limit))));
+
+  // The program's check at every limit, the program's sweep marked.
   const across_tables = () => {
-    const costs = searches_of.branch.map(river_search.costs);
+    const costs = across_costs();
     body_of("watch-across").innerHTML = river_search.across(costs).map((row) => {
-      const printed = row.printed.length === 0 ? "nothing" : row.printed.map((n) => `(${pad2(n)})`).join(", ");
+      const n = costs[row.limit].printed_count;
+      const printed = row.printed.length > 0 ? row.printed.map((d) => `(${pad2(d)})`).join(", ")
+        : n === 0 ? "nothing" : `${count(n)} ${n === 1 ? "diagram" : "diagrams"}`;
       const calls = row.calls_per_depth.reduce((sum, n) => sum + n, 0);
-      const swept = LIMITS.includes(row.limit) ? ' <span class="sweep">the program\u2019s sweep</span>' : "";
+      const swept = own() && LIMITS.includes(row.limit) ? ' <span class="sweep">the program\u2019s sweep</span>' : "";
       return `<tr><th scope="row">${row.limit}${swept}</th><td>${row.calls_per_depth.join(", ")}</td>` +
         `<td>${count(calls)}</td><td>${printed}</td><td>${row.sentence}</td></tr>`;
     }).join("");
-    notes("watch-across-notes", river_search.across_notes(costs));
-    fill_what_if({ branch: branch_tallies, off: null, shared: null });
+    const proof = river_search.unsolvable(costs);
+    notes("watch-across-notes", [...river_search.across_notes(costs), ...(proof ? [proof] : [])]);
+    fill_what_if(false);
   };
 
-  const what_if_cell = (tally_of_limit) => {
-    if (tally_of_limit === null) {
+  // The what-if limits: from one short of the first to print, the program's
+  // sweep for its puzzle, or up to the one proving none can.
+  const what_if_limits = () => {
+    const costs = across_costs();
+    const first = costs.find((cost) => cost.printed_count > 0);
+    const proof = costs.find((cost) => cost.cuts === 0) || costs[costs.length - 1];
+    const from = Math.max(0, Math.min(costs.length - 5, first ? first.limit - 1 : proof.limit - 4));
+    return costs.slice(from, from + 5).map((cost) => cost.limit);
+  };
+
+  const what_if_cell = (tally_of_limit, counted = true) => {
+    if (!counted) {
       return "<td>being counted\u2026</td>";
+    }
+    if (tally_of_limit === null) {
+      return "<td>too large to count</td>";
     }
     const figures = river_search.costs_from_tally(tally_of_limit);
     const printed = figures.printed_count === 0 ? "nothing printed"
@@ -551,36 +597,30 @@ const river_watch = (() => {
     return `<td>${count(figures.calls)} calls, ${printed}</td>`;
   };
 
-  const fill_what_if = (tallies) => {
-    body_of("watch-what-if").innerHTML = LIMITS.map((limit) => {
-      const at = (list) => what_if_cell(list === null ? null : list.find((each) => each.limit === limit));
-      return `<tr><th scope="row">${limit}</th>${at(tallies.branch)}${at(tallies.off)}${at(tallies.shared)}</tr>`;
-    }).join("");
-    if (tallies.off !== null) {
-      const costs = (list) => list.map(river_search.costs_from_tally);
-      notes("watch-what-if-notes", river_search.what_if_notes(costs(tallies.branch), costs(tallies.off),
-        costs(tallies.shared)));
+  // The rows, the other checks' cells once counted.
+  const fill_what_if = (counted) => {
+    const rows = what_if_limits().map((limit) => ["branch", "off", "shared"].map((check, i) =>
+      (i === 0 || counted ? tally_at(check, limit) : null)));
+    body_of("watch-what-if").innerHTML = rows.map((row) => `<tr><th scope="row">${row[0].limit}</th>` +
+      `${row.map((entry, i) => what_if_cell(entry, i === 0 || counted)).join("")}</tr>`).join("");
+    if (counted && !broken) {
+      const whole = rows.filter((row) => !row.includes(null));
+      const costs = (i) => whole.map((row) => river_search.costs_from_tally(row[i]));
+      notes("watch-what-if-notes", river_search.what_if_notes(costs(0), costs(1), costs(2)));
     }
   };
 
-  // The same sweep with no repeat check, and with one list for every branch,
-  // counted by the C++ after the rest is shown, since between them they make
-  // a million calls: the what-if table's other columns.
-  const what_if = (module) => {
-    if (grown === null) {
-      return;
-    }
-    const others = read_or_refuse(() => ({
-      off: river_trace_reader.read_tally(module.UTF8ToString(module._river_crossing_tally(CHECK_NUMBERS.off))),
-      shared: river_trace_reader.read_tally(module.UTF8ToString(module._river_crossing_tally(CHECK_NUMBERS.shared))),
-    }));
-    if (others !== null) {
-      fill_what_if({ branch: branch_tallies, ...others });
+  // The other checks, counted once the rest is shown.
+  const what_if = () => {
+    counting = null;
+    if (grown !== null) {
+      fill_what_if(true);
     }
   };
 
   // Says why the search cannot be watched, and shows none of it.
   const unavailable = (message) => {
+    broken = true;
     set_playing(false);
     clearTimeout(drawing);
     element("watch-problem").textContent = message;
@@ -593,8 +633,7 @@ const river_watch = (() => {
     }
   };
 
-  // What `read_them` makes of the texts, or nothing when they cannot be read,
-  // the view then saying so in place of the search.
+  // What `read_them` reads, or null, the view saying why.
   const read_or_refuse = (read_them) => {
     try {
       return read_them();
@@ -607,42 +646,67 @@ const river_watch = (() => {
     }
   };
 
-  const fill_limits = () => {
-    element("watch-limit").innerHTML = Array.from({ length: MAX_LIMIT + 1 }, (_, limit) => {
-      const swept = LIMITS.includes(limit) ? ", the program\u2019s sweep" : "";
+  // The limits counted; the one chosen prints first, or proves none can.
+  const fill_limits = (costs) => {
+    const drawn = costs.slice(0, drawn_to("branch") + 1);
+    const chosen = (drawn.find((cost) => cost.printed_count > 0) || drawn.find((cost) => cost.cuts === 0) ||
+      drawn[drawn.length - 1]).limit;
+    element("watch-limit").innerHTML = costs.map(({ limit }) => {
+      const swept = own() && LIMITS.includes(limit) ? ", the program\u2019s sweep" : "";
       const crossings = limit === 1 ? "1 crossing" : `${limit} crossings`;
-      return `<option value="${limit}"${limit === 11 ? " selected" : ""}>${crossings}${swept}</option>`;
+      return `<option value="${limit}"${limit === chosen ? " selected" : ""}>${crossings}${swept}</option>`;
     }).join("");
   };
 
   const say_order = () => {
-    const loads = river_search.LOADS.map((load) => `${river_scene.load_words(load)} (${bank(load)})`);
-    element("watch-order").textContent = `Every call tries the loads in this order: ${loads.join(", ")}.`;
+    const said = loads.map((load) => `${river_scene.load_words(load)} (${bank(load)})`);
+    element("watch-order").textContent = `Every call tries the loads in this order: ${said.join(", ")}.`;
   };
 
-  // Reads the search's texts from the program's module and shows the search
-  // at the chosen limit; the solutions the program printed are what a goal
-  // opens.
-  const start = (what_was_read, module) => {
-    library = module;
-    const texts_read = read_or_refuse(() => ({
-      searches: river_trace_reader.read_searches(text_of(library._river_crossing_searches(0, MAX_LIMIT, 0)),
-        0, MAX_LIMIT, "branch"),
-      branch: river_trace_reader.read_tally(text_of(library._river_crossing_tally(CHECK_NUMBERS.branch))),
-    }));
-    if (texts_read === null) {
+  // Reads the puzzle from the C++ and shows it, its tables and its space.
+  const read_puzzle = () => {
+    broken = false;
+    clearTimeout(counting);
+    grown_at.clear();
+    searches_of = { branch: null, shared: null, off: null };
+    tallies = { branch: [], shared: [], off: [] };
+    const boat = read_or_refuse(() => river_trace_reader.read_loads(text_of(library._river_crossing_loads(puzzle.boat))));
+    if (boat === null) {
       return;
     }
-    read = what_was_read;
-    searches_of.branch = texts_read.searches;
-    branch_tallies = texts_read.branch;
-    river_tree_view.attach(element("watch-tree"), open_goal);
+    loads = boat.map(([m, c]) => ({ m, c }));
+    reading = { totals: { m: puzzle.m, c: puzzle.c }, loads: boat };
+    const costs = searches_with("branch") && across_costs();
+    if (broken) {
+      return;
+    }
     element("watch-view").hidden = false;
     element("watch-problem").hidden = true;
-    fill_limits();
+    fill_limits(costs);
     say_order();
-    draw_code();
     across_tables();
+    const deepen = element("watch-deepen");
+    deepen.checked = false;
+    deepen.disabled = !can_deepen();
+    say_why(deepen, "Deepen from 0", deepen.disabled ? `its passes go past the trees of up to ${DRAWN} calls drawn` : null);
+    set_deepening();
+  };
+
+  // Watches another puzzle, or the program's: 1 to 8 of each, a boat for 1 to 5.
+  const set_puzzle = ({ missionaries = 3, cannibals = 3, boat = 2 } = {}) => {
+    puzzle = { m: missionaries, c: cannibals, boat };
+    if (library !== null) {
+      read_puzzle();
+      counting = setTimeout(what_if);
+    }
+  };
+
+  // Hands the view the module and what the program printed, which goals open.
+  const start = (what_was_read, module) => {
+    library = module;
+    read = what_was_read;
+    river_tree_view.attach(element("watch-tree"), open_goal);
+    draw_code();
     element("watch-limit").addEventListener("change", choose);
     element("watch-check").addEventListener("change", choose);
     element("watch-deepen").addEventListener("change", set_deepening);
@@ -678,9 +742,9 @@ const river_watch = (() => {
     window.addEventListener("hashchange", set_sheet);
     window.addEventListener("beforeprint", set_sheet);
     window.addEventListener("afterprint", after_print);
-    choose();
+    read_puzzle();
     set_sheet();
   };
 
-  return { start, what_if, unavailable };
+  return { start, set_puzzle, what_if, unavailable };
 })();

@@ -57,6 +57,26 @@ describe("the sentence for each state of a solution", () => {
     }
 });
 
+// A boat for up to five: the numbers spelt out, and beside two or more
+// others one of a kind is "a"; in a load of two, one of each stays "one".
+const bigger = [
+    [{ m: 2, c: 1 }, "Crossing 3: two missionaries and a cannibal row to the right bank."],
+    [{ m: 1, c: 2 }, "Crossing 3: a missionary and two cannibals row to the right bank."],
+    [{ m: 3, c: 0 }, "Crossing 3: three missionaries row to the right bank."],
+    [{ m: 1, c: 4 }, "Crossing 3: a missionary and four cannibals row to the right bank."],
+    [{ m: 3, c: 2 }, "Crossing 3: three missionaries and two cannibals row to the right bank."],
+    [{ m: 0, c: 5 }, "Crossing 3: five cannibals row to the right bank."],
+    [{ m: 4, c: 1 }, "Crossing 3: four missionaries and a cannibal row to the right bank."],
+    [{ m: 1, c: 1 }, "Crossing 3: one missionary and one cannibal row to the right bank."],
+    [{ m: 0, c: 1 }, "Crossing 3: one cannibal rows to the right bank."],
+];
+
+test("loads of three to five people, said as a pupil says them", () => {
+    for (const [load, sentence] of bigger) {
+        assert.equal(scene.crossing_words(3, load, "right"), sentence);
+    }
+});
+
 const NOBODY = { m: 0, c: 0 };
 
 // The game starts its boat from the scene's nobody and adds to it, so it

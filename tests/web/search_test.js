@@ -9,7 +9,7 @@
 
 const { describe, test, before } = require("node:test");
 const assert = require("node:assert/strict");
-const { runScripts, plain, traceTexts, crossed } = require("./unit");
+const { runScripts, plain, traceTexts, traceDump, crossed, loadsFor } = require("./unit");
 
 const { get } = runScripts(["reader.js", "scene.js", "differences.js", "trace_reader.js", "search.js"]);
 const traceReader = get("river_trace_reader");
@@ -200,16 +200,18 @@ describe("grow: the tree of each search, as the search made it", () => {
     });
 });
 
-// The tests' own wording of one step, from the templates of the page.
-const NUMBERS = ["no", "one", "two"];
+// The tests' own wording of one step, from the templates of the page: in a
+// load of three or more, one of a kind is "a".
+const NUMBERS = ["no", "one", "two", "three", "four", "five"];
 const count = (n, one, many) => `${n} ${n === 1 ? one : many}`;
 function bankWords(bank) {
     const parts = [bank.m > 0 ? count(bank.m, "missionary", "missionaries") : "", bank.c > 0 ? count(bank.c, "cannibal", "cannibals") : ""];
     return parts.filter((part) => part !== "").join(", ") || "nobody";
 }
 function loadWords(load) {
-    const words = [load.m > 0 ? `${NUMBERS[load.m]} ${load.m === 1 ? "missionary" : "missionaries"}` : "",
-        load.c > 0 ? `${NUMBERS[load.c]} ${load.c === 1 ? "cannibal" : "cannibals"}` : ""].filter((part) => part !== "").join(" and ");
+    const number = (n) => (n === 1 && load.m + load.c > 2 ? "a" : NUMBERS[n]);
+    const words = [load.m > 0 ? `${number(load.m)} ${load.m === 1 ? "missionary" : "missionaries"}` : "",
+        load.c > 0 ? `${number(load.c)} ${load.c === 1 ? "cannibal" : "cannibals"}` : ""].filter((part) => part !== "").join(" and ");
     return words[0].toUpperCase() + words.slice(1);
 }
 function ownSentence(limit, event, before = null, check = "branch") {
@@ -555,10 +557,11 @@ describe("any limit from 0, with each repeat check", () => {
 
 // The loads in the order every call tries them, as the tests list them.
 const OWN_LOADS = [{ m: 2, c: 0 }, { m: 0, c: 2 }, { m: 1, c: 1 }, { m: 1, c: 0 }, { m: 0, c: 1 }];
+const OWN_ORDER = OWN_LOADS;
 
 // The tests' own call stack after each step: a frame pushed by each call,
 // popped by its return, each trying its loads in turn.
-function ownStacks(search) {
+function ownStacks(search, OWN_LOADS = OWN_ORDER) {
     const frames = [];
     return search.events.map((event, k) => {
         if (event.kind === "call") {
@@ -848,5 +851,101 @@ describe("the tables' notes, from figures made up to show each rule", () => {
         }
         const detourAtFour = [figures(3, 20, 0, [], [shortest]), figures(4, 30, 0, [], [detour]), figures(5, 40, 0)];
         assert.deepEqual(notes(branch, detourAtFour, shared([shortest])), [], "a detour one past the shortest");
+    });
+});
+
+// Other puzzles of the family, their trees held to the tests' own dump of
+// the library's search: four of each with a boat for three, first across at
+// 9 crossings, and with a boat for two, which no limit brings across.
+describe("another puzzle's story: four of each, with a boat for three and for two", () => {
+    const PUZZLES = [{ m: 4, c: 4, boat: 3, limits: [3, 9] }, { m: 4, c: 4, boat: 2, limits: [5, 6] }];
+    const named = (p, limit) => `${p.m} + ${p.c}, a boat for ${p.boat}, limit ${limit}`;
+    const read = {};
+    before(() => {
+        for (const p of PUZZLES) {
+            const reading = { totals: { m: p.m, c: p.c }, loads: loadsFor(p.boat).map(({ m, c }) => [m, c]) };
+            read[p.boat] = traceReader.read_searches(texts.puzzle_searches(p, 0, 9, 0), 0, 9, "branch", reading);
+        }
+    });
+    const grownOf = (p, limit) => riverSearch.grow(read[p.boat][limit], loadsFor(p.boat));
+
+    test("each tree's items are those of the tests' own dump, in its order", () => {
+        for (const p of PUZZLES) {
+            for (const limit of p.limits) {
+                const grown = plain(grownOf(p, limit));
+                const dump = traceDump(limit, "branch", p);
+                assert.deepEqual(grown.totals, { m: p.m, c: p.c });
+                assert.equal(grown.items.length, dump.length, named(p, limit));
+                grown.items.forEach((item, i) => {
+                    const own = dump[i];
+                    const shown = { level: item.level, posinset: item.posinset, setsize: item.setsize, kind: item.kind, load: item.load,
+                        left: own.kind === "refused" ? null : item.state.left, right: own.kind === "refused" ? null : item.state.right,
+                        verdict: item.verdict, outcome: item.outcome, diagram: item.diagram };
+                    assert.deepEqual(shown, own, `${named(p, limit)}, item ${i}`);
+                    if (own.kind !== "refused") {
+                        assert.equal(item.state.boat, (own.level - 1) % 2 === 0 ? "left" : "right");
+                    }
+                });
+            }
+        }
+    });
+
+    test("each step's tree, sentence and stack, by the tests' own walk, wording and stack", () => {
+        for (const p of PUZZLES) {
+            for (const limit of p.limits) {
+                const search = read[p.boat][limit];
+                const grown = grownOf(p, limit);
+                const own = plain(ownTree(plain(search)));
+                assert.deepEqual(plain(grown.items), own.items, named(p, limit));
+                assert.deepEqual(plain(grown.steps), own.steps, named(p, limit));
+                const stacks = ownStacks(plain(search), loadsFor(p.boat));
+                search.events.forEach((event, k) => {
+                    assert.equal(riverSearch.sentence(grown, k), ownSentence(limit, plain(event), search.events[k - 1]),
+                        `${named(p, limit)}, step ${k}`);
+                    assert.deepEqual(plain(riverSearch.stack(grown, k)), stacks[k], `${named(p, limit)}, step ${k}`);
+                });
+            }
+        }
+    });
+
+    test("loads of three read as a pupil says them", () => {
+        const grown = grownOf(PUZZLES[0], 3);
+        const said = (m, c, reason) => {
+            const k = read[3][3].events.findIndex((event) => event.kind === "load" && event.load.m === m && event.load.c === c &&
+                event.verdict.reason === reason);
+            assert.ok(k >= 0, `no load ${m} ${c} ${reason}`);
+            return riverSearch.sentence(grown, k);
+        };
+        assert.equal(said(3, 0, "unsafe"), "Three missionaries rowing across would leave 1 missionary outnumbered by 4 cannibals " +
+            "on the left bank, so the search does not go there.");
+        assert.equal(said(0, 3, "admitted"), "Three cannibals row to the right bank: no rule is broken, so the search goes on from there.");
+        assert.ok(said(2, 1, "absent").startsWith("Two missionaries and a cannibal cannot board: "));
+        assert.ok(said(1, 2, "absent").startsWith("A missionary and two cannibals cannot board: "));
+    });
+
+    test("deepening: to the first pass that prints with a boat for three, to the one that cuts nothing with a boat for two", () => {
+        const [three, two] = PUZZLES.map((p) => read[p.boat].map(riverSearch.costs));
+        // Each pass's calls, and whether it cuts or prints, by the dumps.
+        const dumped = (p, last) => Array.from({ length: last + 1 }, (_, limit) => traceDump(limit, "branch", p));
+        const calls = (dumps) => dumps.map((dump) => dump.filter((item) => item.kind !== "refused").length);
+        const total = (list) => list.reduce((a, b) => a + b, 0);
+        const ends = (dumps, outcome) => dumps.map((dump) => dump.some((item) => item.outcome === outcome));
+        const threes = dumped(PUZZLES[0], 9);
+        const passes = plain(riverSearch.deepen(three));
+        assert.deepEqual(passes.map((pass) => pass.calls), calls(threes));
+        assert.deepEqual(passes.map((pass) => pass.printed_count > 0), ends(threes, "goal"));
+        assert.deepEqual(ends(threes, "goal"), [...Array(9).fill(false), true]);
+        assert.equal(passes[passes.length - 1].total, total(calls(threes)));
+        const twos = dumped(PUZZLES[1], 6);
+        const proof = plain(riverSearch.deepen(two));
+        assert.deepEqual(proof.map((pass) => pass.calls), calls(twos));
+        assert.ok(proof.every((pass) => pass.printed_count === 0) && !ends(twos, "goal").includes(true));
+        // Limit 6 is the first to cut nothing.
+        assert.deepEqual(ends(twos, "cut"), [true, true, true, true, true, true, false]);
+        assert.equal(proof[proof.length - 1].total, total(calls(twos)));
+        assert.equal(riverSearch.unsolvable(two), "No limit can bring everyone across: at limit 6 the search ended every branch " +
+            "before the limit without a goal.");
+        assert.equal(riverSearch.unsolvable(three), null);
+        assert.equal(riverSearch.unsolvable(ranges.branch.map(riverSearch.costs)), null);
     });
 });

@@ -11,9 +11,11 @@
 // 0 up to the one asked for are run first, with the same repeat check, as
 // the page is given them, so that the diagrams are numbered alike. The check
 // is the program's, on the branch, unless it is asked for: shared (one list
-// of visited states for every branch) or off (none).
+// of visited states for every branch) or off (none). The puzzle is the
+// program's, three of each and a boat for two, unless another is asked for:
+// M missionaries and C cannibals from 0 to 8, and a boat for 1 to 6.
 //
-// river_crossing_trace_dump <limit from 0 to 15> [branch|shared|off]
+// river_crossing_trace_dump <limit from 0 to 15> [branch|shared|off [M C BOAT]]
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -125,24 +127,28 @@ void hear(void* context, const Search_event& event) {
     }
 }
 
-// The limit asked for, or -1 when it is not a whole number from 0 to 15.
-int limit_asked(const std::string& text) {
+// The whole number from 0 to `most` asked for, or -1 when it is not one.
+int number_asked(const std::string& text, int most) {
     if (text.empty() || text.size() > 2 ||
         text.find_first_not_of("0123456789") != std::string::npos) {
         return -1;
     }
-    const int limit = std::stoi(text);
-    return limit <= 15 ? limit : -1;
+    const int number = std::stoi(text);
+    return number <= most ? number : -1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string asked = argc == 3 ? argv[2] : "branch";
-    const int wanted = argc == 2 || argc == 3 ? limit_asked(argv[1]) : -1;
+    const std::string asked = argc >= 3 ? argv[2] : "branch";
+    const int wanted = argc == 2 || argc == 3 || argc == 6 ? number_asked(argv[1], 15) : -1;
     const bool known = asked == "branch" || asked == "shared" || asked == "off";
-    if (wanted < 0 || !known) {
-        std::cerr << "usage: river_crossing_trace_dump <limit from 0 to 15> [branch|shared|off]\n";
+    const int m = argc == 6 ? number_asked(argv[3], 8) : 3;
+    const int c = argc == 6 ? number_asked(argv[4], 8) : 3;
+    const int boat = argc == 6 ? number_asked(argv[5], 6) : 2;
+    if (wanted < 0 || !known || m < 0 || c < 0 || boat < 1) {
+        std::cerr << "usage: river_crossing_trace_dump <limit from 0 to 15> [branch|shared|off "
+                     "[<missionaries from 0 to 8> <cannibals from 0 to 8> <boat from 1 to 6>]]\n";
         return 2;
     }
     const Repeat_check check = asked == "shared" ? Repeat_check::shared
@@ -152,7 +158,7 @@ int main(int argc, char** argv) {
     std::streambuf* const printed = std::cout.rdbuf(diagrams.rdbuf());
     Dump dump;
     const Search_listener listener(hear, &dump);
-    Crossing crossing(3, 3, 20);
+    Crossing crossing(m, c, 20, boat);
     crossing.set_repeat_check(check);
     for (int limit = 0; limit <= wanted; ++limit) {
         crossing.set_listener(limit == wanted ? &listener : nullptr);

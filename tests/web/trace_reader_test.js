@@ -9,7 +9,7 @@
 
 const { describe, test, before } = require("node:test");
 const assert = require("node:assert/strict");
-const { runScripts, plain, expectedOutput, traceTexts, crossed } = require("./unit");
+const { runScripts, plain, expectedOutput, traceTexts, traceDump, crossed, loadsFor } = require("./unit");
 
 const { get } = runScripts(["reader.js", "scene.js", "differences.js", "trace_reader.js"]);
 const traceReader = get("river_trace_reader");
@@ -19,6 +19,7 @@ const TOTALS = { m: 3, c: 3 };
 const LIMITS = [10, 11, 12, 13, 14];
 // The loads in the order the program's search tries them.
 const LOADS = [{ m: 2, c: 0 }, { m: 0, c: 2 }, { m: 1, c: 1 }, { m: 1, c: 0 }, { m: 0, c: 1 }];
+const PROGRAM = { totals: TOTALS, loads: LOADS };
 
 // The tests' own reading of the puzzle: a bank with missionaries on it must
 // not have more cannibals; a load must all be on the bank where the boat is.
@@ -31,10 +32,11 @@ const key = (state) => `${state.left.m} ${state.left.c} ${state.boat}`;
 // branch is a repeat), "off" (no check) or "shared" (one list of the states
 // seen, for every branch). `sweep.diagrams` numbers the goals across runs.
 // Each event goes to `emit` as it is made: with no check the search is too
-// big to hold.
-function search(limit, check, sweep, emit) {
+// big to hold. The puzzle is the program's unless another's totals and
+// loads are given.
+function search(limit, check, sweep, emit, puzzle = PROGRAM) {
     const seen = new Set();
-    const start = { left: { ...TOTALS }, right: { m: 0, c: 0 }, boat: "left" };
+    const start = { left: { ...puzzle.totals }, right: { m: 0, c: 0 }, boat: "left" };
     const visit = (state, depth, branch) => {
         emit({ kind: "call", depth, left: state.left, right: state.right });
         seen.add(key(state));
@@ -46,7 +48,7 @@ function search(limit, check, sweep, emit) {
                 sweep.printed.push(branch.slice(1).map((step) => step.load));
             }
         } else {
-            for (const load of LOADS) {
+            for (const load of puzzle.loads) {
                 const from = state.boat === "left" ? state.left : state.right;
                 const next = crossed(state, load);
                 const repeat = branch.findIndex((step) => sameState(step.state, next));
@@ -129,12 +131,12 @@ before(async () => {
 
 // The searches at limits `first` to `last` with one check, one text, its
 // goals numbered from 1 across them, as these tests' own search makes them.
-function expectedRange(first, last, check) {
+function expectedRange(first, last, check, puzzle = PROGRAM) {
     const sweep = { diagrams: 0, printed: [] };
     const searches = [];
     for (let limit = first; limit <= last; ++limit) {
         const events = [];
-        search(limit, check, sweep, (event) => events.push(event));
+        search(limit, check, sweep, (event) => events.push(event), puzzle);
         searches.push({ limit, check, events });
     }
     return searches;
@@ -304,6 +306,85 @@ describe("the reader reads the searches at any limits, with any repeat check", (
         assertRefused((text) => traceReader.read_searches(text, 0, 2, "branch"), branch,
             "trace", lineOf(branch.split("\n"), /^search 3 /), "the searches are over after \"end 2\"");
         assert.throws(() => traceReader.read_searches(branch, 0, 3, "none"), { name: "RangeError", message: "no repeat check is called \"none\"" });
+    });
+});
+
+// Other puzzles of the family: four of each with a boat for three, first
+// across at 9 crossings, and with a boat for two, which no limit brings
+// across and whose search ends every branch by limit 6.
+const PUZZLES = [{ m: 4, c: 4, boat: 3, last: 9 }, { m: 4, c: 4, boat: 2, last: 6 }];
+const pairs = (loads) => loads.map(({ m, c }) => [m, c]);
+const named = (p) => `${p.m} + ${p.c}, a boat for ${p.boat}`;
+
+describe("the reader reads another puzzle by its own totals and loads", () => {
+    for (const p of PUZZLES) {
+        const own = { totals: { m: p.m, c: p.c }, loads: loadsFor(p.boat) };
+        const reading = { totals: own.totals, loads: pairs(own.loads) };
+        test(`${named(p)}: its loads, and its searches from limit 0 to ${p.last}, as the tests' own search makes them`, () => {
+            assert.deepEqual(plain(traceReader.read_loads(texts.loads(p.boat))), reading.loads);
+            const read = plain(traceReader.read_searches(texts.puzzle_searches(p, 0, p.last, 0), 0, p.last, "branch", reading));
+            const expectedSearches = expectedRange(0, p.last, "branch", own);
+            assert.equal(read.length, expectedSearches.length);
+            read.forEach((searchRead, s) => assert.deepEqual(searchRead, expectedSearches[s], `limit ${s}`));
+            // The last search's loads, in turn, are the items of the tests' own dump of it.
+            const loadsRead = read[p.last].events.filter((event) => event.kind === "load")
+                .map((event) => [event.load, event.verdict.reason === "admitted" ? "state" : "refused"]);
+            assert.deepEqual(loadsRead, traceDump(p.last, "branch", p).slice(1).map((item) => [item.load, item.kind]));
+        });
+
+        test(`${named(p)}: its tallies from limit 0 to ${p.last}, with each check, as the tests' own search counts them`, () => {
+            for (const [check, number] of [["branch", 0], ["off", 1], ["shared", 2]]) {
+                const last = check === "off" ? 4 : p.last;
+                const read = plain(traceReader.read_tallies(texts.puzzle_tallies(p, 0, last, number), 0, last, reading));
+                const sweep = { diagrams: 0, printed: [] };
+                const owns = [];
+                for (let limit = 0; limit <= last; ++limit) {
+                    sweep.printed = [];
+                    const counted = tallier(limit, check);
+                    search(limit, check, sweep, counted.count, own);
+                    owns.push(counted.tally(sweep.printed));
+                }
+                assert.deepEqual(read, plain(owns), check);
+            }
+        });
+    }
+
+    test("refused: a puzzle's texts read as another's, by its totals, its loads or the people its boat holds", () => {
+        const [three, two] = PUZZLES;
+        const reading = (p, boat = p.boat) => ({ totals: { m: p.m, c: p.c }, loads: pairs(loadsFor(boat)) });
+        const trace = texts.puzzle_searches(three, 0, 3, 0);
+        const read = (text, puzzle) => traceReader.read_searches(text, 0, 3, "branch", puzzle);
+        assertRefused((text) => read(text), trace, "trace", 2, "must add up to 3 missionaries and 3 cannibals");
+        assertRefused((text) => read(text, reading(three, 2)), trace, "trace", 3, "load 1 of a call must be 2 missionaries and 0 cannibals");
+        assertRefused((text) => read(text, reading(three)), texts.searches(0, 3, 0), "trace", 2, "must add up to 4 missionaries and 4 cannibals");
+        assertRefused((text) => read(text, reading(three)), texts.puzzle_searches(two, 0, 3, 0), "trace", 3,
+            "load 1 of a call must be 3 missionaries and 0 cannibals");
+        const tally = texts.puzzle_tallies(three, 0, 0, 0);
+        assertRefused((text) => traceReader.read_tallies(text, 0, 0), tally, "tally", lineOf(tally.split("\n"), /^end 0$/),
+            "each call that does not stop must try 5 loads");
+        const printed = texts.puzzle_tallies(three, 9, 9, 0).split("\n");
+        const first = lineOf(printed, /^printed 0 3 /);
+        printed[first - 1] = printed[first - 1].replace("printed 0 3 ", "printed 1 3 ");
+        assertRefused((text) => traceReader.read_tallies(text, 9, 9, reading(three)), printed.join("\n"), "tally", first,
+            "a printed goal is 9 loads, each of one to 3 people");
+    });
+
+    test("the loads of a boat: refused unless each is some people, none twice, on one line", () => {
+        const cases = [
+            ["", 1, "the list of loads is empty"],
+            ["loads\n", 1, "a count of missionaries and of cannibals"],
+            ["loads 1\n", 1, "a count of missionaries and of cannibals"],
+            ["load 1 0\n", 1, "a count of missionaries and of cannibals"],
+            ["loads 1 0 0 0\n", 1, "none twice"],
+            ["loads 1 0 0 1 1 0\n", 1, "none twice"],
+            ["loads 1 0 0 x\n", 1, "a count of missionaries and of cannibals"],
+            ["loads 1 0\nloads 0 1\n", 2, "the loads are one line"],
+            ["loads 1 0", 1, "every line must end with a newline"],
+        ];
+        for (const [text, lineNumber, words] of cases) {
+            assertRefused(traceReader.read_loads, text, "list of loads", lineNumber, words);
+        }
+        assert.deepEqual(plain(traceReader.read_loads(texts.loads(2))), pairs(LOADS));
     });
 });
 

@@ -4,7 +4,8 @@
 // as the expected-sweep program writes it.
 //
 // RIVER_CROSSING_EXPECTED_SWEEP names that program: a native one, or the
-// web build's JavaScript, which runs under this same Node.
+// web build's JavaScript, which runs under this same Node; and
+// RIVER_CROSSING_TRACE_DUMP the tests' own dump of a search's tree.
 "use strict";
 
 const childProcess = require("child_process");
@@ -52,13 +53,60 @@ function plain(value) {
     return JSON.parse(JSON.stringify(value));
 }
 
-function expectedOutput(...args) {
-    const program = process.env.RIVER_CROSSING_EXPECTED_SWEEP;
+// The output of the program the environment variable `name` names.
+function programOutput(name, args) {
+    const program = process.env[name];
     if (!program) {
-        throw new Error("RIVER_CROSSING_EXPECTED_SWEEP must name the expected-sweep program");
+        throw new Error(`${name} must name the program`);
     }
     const [command, words] = program.endsWith(".js") ? [process.execPath, [program, ...args]] : [program, args];
     return childProcess.execFileSync(command, words, { encoding: "latin1" });
+}
+
+function expectedOutput(...args) {
+    return programOutput("RIVER_CROSSING_EXPECTED_SWEEP", args);
+}
+
+// The tree the tests' own listener on the library's search dumps for one
+// search of a puzzle ({ m, c, boat }): an item a line, each as its place,
+// its kind, its load, the banks of a state, the verdict of a refused load
+// and the outcome of a call that stops (see trace_dump.cpp).
+function traceDump(limit, check, puzzle) {
+    const lines = programOutput("RIVER_CROSSING_TRACE_DUMP", [limit, check, puzzle.m, puzzle.c, puzzle.boat].map(String))
+        .split("\n").slice(0, -1);
+    return lines.map((line) => {
+        const words = line.split(" ");
+        const [level, posinset, setsize] = words.slice(0, 3).map(Number);
+        const kind = words[3];
+        const numbers = (from, n) => words.slice(from, from + n).map(Number);
+        const item = { level, posinset, setsize, kind, load: null, left: null, right: null, verdict: null, outcome: null, diagram: null };
+        let rest = 4;
+        if (kind !== "start") {
+            const [m, c] = numbers(4, 2);
+            item.load = { m, c };
+            rest = 6;
+        }
+        if (kind === "refused") {
+            const reason = words[rest];
+            item.verdict = { reason: reason.startsWith("unsafe") ? "unsafe" : reason };
+            if (reason === "repeat") {
+                item.verdict.crossing = Number(words[rest + 1]);
+            } else if (reason === "unsafe") {
+                const [m, c] = numbers(rest + 2, 2);
+                item.verdict.side = words[rest + 1];
+                item.verdict.bank = { m, c };
+            }
+            return item;
+        }
+        const [lm, lc, rm, rc] = numbers(rest, 4);
+        item.left = { m: lm, c: lc };
+        item.right = { m: rm, c: rc };
+        if (words[rest + 4] !== undefined) {
+            item.outcome = words[rest + 4];
+            item.diagram = item.outcome === "goal" ? Number(words[rest + 5]) : null;
+        }
+        return item;
+    });
 }
 
 // The search's account of itself, from the program's module that
@@ -90,6 +138,10 @@ async function traceTexts() {
         // number, event by event; and tallied.
         searches: (first, last, check) => text(library._river_crossing_searches(first, last, check)),
         tallies_of: (first, last, check) => text(library._river_crossing_tallies(first, last, check)),
+        // The same of any puzzle ({ m, c, boat }), and the loads of a boat.
+        puzzle_searches: (p, first, last, check) => text(library._river_crossing_puzzle_searches(p.m, p.c, p.boat, first, last, check)),
+        puzzle_tallies: (p, first, last, check) => text(library._river_crossing_puzzle_tallies(p.m, p.c, p.boat, first, last, check)),
+        loads: (boat) => text(library._river_crossing_loads(boat)),
         tallies: {
             get branch() { return tally(0); },
             get off() { return tally(1); },
@@ -109,4 +161,20 @@ function crossed(state, load) {
     };
 }
 
-module.exports = { pageScripts, scriptSource, runScripts, loadPage, plain, expectedOutput, traceTexts, crossed };
+// The loads of a boat for `seats`, in the order the search tries them, as
+// these tests list them: the fullest first; of one size, the most one-sided
+// first, and of two as one-sided, the one with more missionaries.
+function loadsFor(seats) {
+    const loads = [];
+    for (let size = seats; size >= 1; --size) {
+        for (let lesser = 0; 2 * lesser <= size; ++lesser) {
+            loads.push({ m: size - lesser, c: lesser });
+            if (2 * lesser !== size) {
+                loads.push({ m: lesser, c: size - lesser });
+            }
+        }
+    }
+    return loads;
+}
+
+module.exports = { pageScripts, scriptSource, runScripts, loadPage, plain, expectedOutput, traceTexts, traceDump, crossed, loadsFor };

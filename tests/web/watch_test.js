@@ -96,8 +96,9 @@ function keyOf(state) {
 // or early end, or its loads, each admitted load followed by the call it
 // leads to and everything under that; then the call's return. `check` is
 // the repeat check the dump's search makes: branch, shared or off.
-function readDump(limit, check = "branch") {
-    const text = childProcess.execFileSync(process.execPath, [dumpProgram, String(limit), check], { encoding: "latin1" });
+function readDump(limit, check = "branch", puzzle = null) {
+    const asked = puzzle === null ? [] : [puzzle.m, puzzle.c, puzzle.boat].map(String);
+    const text = childProcess.execFileSync(process.execPath, [dumpProgram, String(limit), check, ...asked], { encoding: "latin1" });
     const items = text.split("\n").filter((line) => line !== "").map(readDumpLine);
     const open = [];
     items.forEach((item, index) => {
@@ -165,14 +166,16 @@ function readDump(limit, check = "branch") {
         }
         step.made = made;
     });
-    return { limit, check, items, steps, outcomeStep, loadStep };
+    const totals = puzzle === null ? { m: 3, c: 3 } : { m: puzzle.m, c: puzzle.c };
+    return { limit, check, totals, items, steps, outcomeStep, loadStep };
 }
 
+// The dump of a search of the program's puzzle, or of another ({ m, c, boat }).
 const dumps = new Map();
-function dumpOf(limit, check = "branch") {
-    const key = `${check} ${limit}`;
+function dumpOf(limit, check = "branch", puzzle = null) {
+    const key = `${check} ${limit} ${JSON.stringify(puzzle)}`;
     if (!dumps.has(key)) {
-        dumps.set(key, readDump(limit, check));
+        dumps.set(key, readDump(limit, check, puzzle));
     }
     return dumps.get(key);
 }
@@ -195,9 +198,10 @@ function who(side) {
     return parts.length === 0 ? "nobody" : parts.join(", ");
 }
 
-// "One missionary and one cannibal", with the verb that agrees with it.
+// "One missionary and one cannibal", "Two missionaries and a cannibal", with
+// the verb that agrees with it.
 function loadWords(load) {
-    const words = ["", "one", "two"];
+    const words = ["", load.m + load.c > 2 ? "a" : "one", "two", "three", "four", "five"];
     const parts = [];
     if (load.m > 0) {
         parts.push(`${words[load.m]} ${load.m === 1 ? "missionary" : "missionaries"}`);
@@ -992,8 +996,8 @@ async function checkAcrossNotes(page) {
 
 // ---- The state space ------------------------------------------------------------------
 
-function safeState(left) {
-    const right = { m: 3 - left.m, c: 3 - left.c };
+function safeState(left, totals = { m: 3, c: 3 }) {
+    const right = { m: totals.m - left.m, c: totals.c - left.c };
     return [left, right].every((side) => side.m === 0 || side.m >= side.c);
 }
 
@@ -1061,7 +1065,7 @@ async function checkSpace(page, dump, stepIndex, where, spoken = true) {
             const node = space.nodes[end];
             expect(node !== undefined, `${at}: crossing ${segment.crossing} joins ${end}, which is not drawn`);
             const [m, c] = end.split(" ").map(Number);
-            expect(safeState({ m, c }), `${at}: crossing ${segment.crossing} joins ${end}, which is not safe`);
+            expect(safeState({ m, c }, dump.totals), `${at}: crossing ${segment.crossing} joins ${end}, which is not safe`);
             const box = segment.box;
             // From beside its dot to an arrow's point outside the ring the current dot may have.
             const slack = Math.max(node.w, node.h) * 2 + 2;
@@ -2469,6 +2473,165 @@ async function expectSolutionsShut(page, how) {
 
 // ---- The checks ------------------------------------------------------------------------
 
+// ---- Another puzzle of the family ---------------------------------------------------
+
+// Four of each with a boat for three, and with a boat for two, which no
+// limit brings across; each set as the page's chooser sets it.
+const FOUR_THREE = { m: 4, c: 4, boat: 3 };
+const FOUR_TWO = { m: 4, c: 4, boat: 2 };
+
+async function setPuzzle(page, puzzle) {
+    await page.evaluate((p) => river_watch.set_puzzle({ missionaries: p.m, cannibals: p.c, boat: p.boat }), puzzle);
+}
+
+// The first limit at which the dumps of a puzzle print, or -1.
+function firstPrinting(puzzle) {
+    return ALL_LIMITS.find((limit) => goalSteps(dumpOf(limit, "branch", puzzle)).length > 0) ?? -1;
+}
+
+// The crossings of a boat for `seats` between safe states, by the tests' own
+// rules: what the boat's bank loses, one person or more up to the seats.
+function legalCrossings(totals, seats) {
+    const pairs = [];
+    for (let m = 0; m <= totals.m; ++m) {
+        for (let c = 0; c <= totals.c; ++c) {
+            for (let lm = 0; lm <= m; ++lm) {
+                for (let lc = 0; lc <= c; ++lc) {
+                    const people = m - lm + c - lc;
+                    if (people >= 1 && people <= seats && safeState({ m, c }, totals) && safeState({ m: lm, c: lc }, totals)) {
+                        pairs.push(`${m} ${c} left|${lm} ${lc} right`);
+                    }
+                }
+            }
+        }
+    }
+    return pairs.sort();
+}
+
+// The state space of four of each: its 25 cells, its crossings those of a
+// boat for three, and the branch at a step.
+async function checkFamilySpace(page, dump, stepIndex, where, spoken = true) {
+    await checkSpace(page, dump, stepIndex, where, spoken);
+    const drawn = await page.evaluate(() => ({
+        cells: [...document.querySelectorAll("#watch-space [data-cell]")].map((cell) => cell.dataset.cell).sort(),
+        crossings: [...document.querySelectorAll("#watch-space path.crossing")].map((path) => `${path.dataset.from}|${path.dataset.to}`).sort(),
+    }));
+    const cells = Array.from({ length: 25 }, (_, k) => `${Math.floor(k / 5)} ${k % 5}`).sort();
+    expect(same(drawn.cells, cells), `${where}: the state space's cells are ${JSON.stringify(drawn.cells)}`);
+    const wanted = legalCrossings(dump.totals, 3);
+    expect(same(drawn.crossings, wanted), `${where}: the state space draws ${drawn.crossings.length} crossings, not the ` +
+        `${wanted.length} of a boat for three: ${JSON.stringify(drawn.crossings.filter((one) => !wanted.includes(one)))}`);
+}
+
+function familyChecks(browser) {
+    return [
+        ["four of each with a boat for three: limit 3 stepped through whole and limit 9 at its first goals and its end, " +
+            "the tree, the sentences, the picture and the cost by the tests' own dump",
+        () => withVisit(browser, watchUrl, {}, async (page) => {
+            await openWatch(page);
+            await setPuzzle(page, FOUR_THREE);
+            const first = firstPrinting(FOUR_THREE);
+            const limit = await page.locator("#watch-limit").inputValue();
+            expect(first === 9 && limit === "9", `the first limit to print is ${first}, the one shown ${limit}`);
+            const marks = await page.locator("#watch-across th[scope=row] span").count();
+            expect(marks === 0, "another puzzle's limits are marked as the program's sweep");
+            const dump = dumpOf(3, "branch", FOUR_THREE);
+            await chooseLimit(page, 3);
+            await checkStep(page, dump, 0, false, "four of each, a boat for three, at the start");
+            await focusInWatch(page);
+            for (let i = 1; i < dump.steps.length; ++i) {
+                await page.keyboard.press("ArrowRight");
+                await checkStep(page, dump, i, true, "four of each, a boat for three, stepping on");
+            }
+            const nine = dumpOf(9, "branch", FOUR_THREE);
+            await chooseLimit(page, 9);
+            const cost = (await page.locator("#watch-cost").innerText()).trim();
+            expect(cost === costWords(tallyOf(nine)), `at limit 9 the cost is ${JSON.stringify(cost)}, not ${costWords(tallyOf(nine))}`);
+            for (const goal of goalSteps(nine).slice(0, 3)) {
+                await button(page, "goal").click();
+                await checkStep(page, nine, goal, true, "four of each, a boat for three, at a goal");
+            }
+            await button(page, "last").click();
+            await checkStep(page, nine, nine.steps.length - 1, true, "four of each, a boat for three, at the end");
+        })],
+        ["four of each with a boat for three: beyond 500 calls the search is counted, and the page says where trees stop",
+            () => withVisit(browser, watchUrl, {}, async (page) => {
+                await openWatch(page);
+                await setPuzzle(page, FOUR_THREE);
+                const ten = dumpOf(10, "branch", FOUR_THREE);
+                await page.locator("#watch-limit").selectOption("10");
+                const said = (await page.locator("#watch-counted").innerText()).trim();
+                const calls = (d) => `${thousands(tallyOf(d).total)} calls in ${thousands(d.steps.length)} steps`;
+                expect(tallyOf(ten).total > 500 && tallyOf(dumpOf(9, "branch", FOUR_THREE)).total <= 500,
+                    "limit 10 is not the first beyond 500 calls");
+                expect(said.includes(`the search at limit 10 makes ${calls(ten)}`) && said.includes("drawn up to limit 9, where the search makes " +
+                    `${calls(dumpOf(9, "branch", FOUR_THREE))}`) && said.includes("Trees of up to 500 calls are drawn."),
+                `at limit 10 #watch-counted says ${JSON.stringify(said)}`);
+                expect(!(await page.locator("#watch-stage").isVisible()), "the search at limit 10 is drawn");
+            })],
+        ...[[1280, 900], [360, 800]].map(([width, height]) => [`four of each with a boat for three at ${width} px: the state space's ` +
+            "5 × 5 cells and the crossings of a boat for three, the branch at the start, at goals and at the end, words and numbers " +
+            "clear of one another and of every line; axe-core clean",
+        () => withVisit(browser, watchUrl, { viewport: { width, height } }, async (page) => {
+            await openWatch(page);
+            await setPuzzle(page, FOUR_THREE);
+            const dump = dumpOf(9, "branch", FOUR_THREE);
+            const at = (where) => `${width} px, four of each, a boat for three, ${where}`;
+            await checkFamilySpace(page, dump, 0, at("at the start"), false);
+            await checkDrawnSpace(page, at("at the start"));
+            await expectNoViolations(page, at("at the start"));
+            for (const goal of goalSteps(dump).slice(0, 2)) {
+                await button(page, "goal").click();
+                await checkFamilySpace(page, dump, goal, at("at a goal"));
+                await checkDrawnSpace(page, at(`the goal at step ${goal + 1}`));
+            }
+            await expectNoViolations(page, at("at a goal"));
+            await button(page, "last").click();
+            await checkFamilySpace(page, dump, dump.steps.length - 1, at("at the end"));
+            await checkDrawnSpace(page, at("at the end"));
+            await page.locator("#watch-deepen").check();
+            await expectNoViolations(page, at("deepening"));
+        })]),
+        ["four of each with a boat for two: deepening to the pass that cuts nothing, and the page saying no limit brings everyone across",
+            () => withVisit(browser, watchUrl, {}, async (page) => {
+                await openWatch(page);
+                await setPuzzle(page, FOUR_TWO);
+                expect(firstPrinting(FOUR_TWO) === -1, "the dumps of four of each with a boat for two print");
+                const cuts = (limit) => dumpOf(limit, "branch", FOUR_TWO).items.filter((item) => item.outcome && item.outcome.kind === "cut").length;
+                const proof = ALL_LIMITS.find((limit) => cuts(limit) === 0);
+                const sentence = `No limit can bring everyone across: at limit ${proof} the search ended every branch before the limit ` +
+                    "without a goal.";
+                const notes = await page.locator("#watch-across-notes").innerText();
+                expect(notes.includes(sentence), `the notes under the table do not say ${JSON.stringify(sentence)}: ${JSON.stringify(notes)}`);
+                await checkStep(page, dumpOf(proof, "branch", FOUR_TWO), 0, false, "four of each, a boat for two, the limit that proves it");
+                await page.locator("#watch-deepen").check();
+                await focusInWatch(page);
+                let total = 0;
+                for (let p = 0; p <= proof; ++p) {
+                    const dump = dumpOf(p, "branch", FOUR_TWO);
+                    total += tallyOf(dump).total;
+                    if (p > 0) {
+                        await page.keyboard.press("PageDown");
+                    }
+                    await checkStep(page, dump, 0, false, `deepening four of each with a boat for two, pass ${p + 1}`);
+                    const line = (await page.locator("#watch-pass").innerText()).trim();
+                    const live = (await page.locator("#watch-live").innerText()).trim();
+                    expect(p === 0 || live.startsWith(line), `pass ${p + 1}: the live region says ${JSON.stringify(live)}`);
+                    const head = `Pass ${p + 1} of ${proof + 1}: limit ${p}, ${thousands(tallyOf(dump).total)} calls; ${thousands(total)} calls in all the passes so far; `;
+                    const ends = p < proof ? `it prints nothing, so deepening goes on to limit ${p + 1}.`
+                        : `it prints nothing and cuts nothing, so deepening stops here. ${sentence}`;
+                    expect(line === head + ends, `pass ${p + 1} says ${JSON.stringify(line)}, not ${JSON.stringify(head + ends)}`);
+                }
+                expect(await disabled(page, "goal"), "Next solution is offered where nothing is printed");
+                await expectNoViolations(page, "four of each with a boat for two, the last pass of deepening");
+                // The program's own puzzle again, as it was.
+                await page.evaluate(() => river_watch.set_puzzle({}));
+                await checkStep(page, dumpOf(11), 0, false, "the program's puzzle chosen again");
+                await checkCounts(page);
+            })],
+    ];
+}
+
 const checks = {
     walk: (browser) => [
         ["the controls, and every step of limit 10 by Next and the left arrow, of 11 by the right arrow and Previous",
@@ -3104,6 +3267,7 @@ const checks = {
                 await checkStep(page, dumpOf(11), 0, false, "the program's check chosen again");
             })],
     ],
+    family: (browser) => familyChecks(browser),
     malformed: (browser) => {
         const cases = [
             ["an event the trace does not have", (line) => line.replace(/^\w+/, "lode")],
