@@ -87,7 +87,7 @@ const river_lesson = (() => {
   // them there: the browser cannot scroll to what is hidden on its own. The
   // start-up follows the link once the page above the solutions is drawn.
   const follow_fragment = () => {
-    const target = location.hash.length > 1 && document.getElementById(decodeURIComponent(location.hash.slice(1)));
+    const target = location.hash.length > 1 && document.getElementById(river_puzzle.read_link(location.hash).part);
     if (target && element("solutions").contains(target)) {
       open_at(target);
     }

@@ -23,10 +23,10 @@ const river_scene = (() => {
     return parts.length === 0 ? "nobody" : parts.join(", ");
   };
 
-  // "one missionary and one cannibal": a boat holds at most two, so the
+  // "one missionary and one cannibal": a boat holds at most five, so the
   // numbers are spelt out.
   const load_words = (boat) => {
-    const words = ["no", "one", "two"];
+    const words = ["no", "one", "two", "three", "four", "five"];
     const parts = [];
     if (boat.m > 0) {
       parts.push(words[boat.m] + (boat.m === 1 ? " missionary" : " missionaries"));
@@ -73,10 +73,16 @@ const river_scene = (() => {
   };
 
   // Draws a scene and says it in words. A scene is the two banks, the boat's
-  // side, who is in the boat, who has just rowed over, and what just happened.
+  // side, who is in the boat, who has just rowed over, and what just happened;
+  // the puzzle's totals may say how many the boat holds, two unless they do.
+  // A bigger boat is longer, its seats closer, so that it stays on its side
+  // of the river with everyone it holds aboard.
   const depict = (totals, scene) => {
     const rowed = scene.rowed.m + scene.rowed.c > 0;
-    const hull = scene.boat === "left" ? RIVER.left + 8 : RIVER.right - 88;
+    const seats = Math.max(totals.boat || 2, 2);
+    const seat = seats === 2 ? 36 : 30;
+    const length = 44 + seat * (seats - 1);
+    const hull = scene.boat === "left" ? RIVER.left + 8 : RIVER.right - 8 - length;
     let svg = '<svg viewBox="0 0 600 250" aria-hidden="true" focusable="false" xmlns="http://www.w3.org/2000/svg">' +
       `<rect x="0" y="36" width="${RIVER.left}" height="214" fill="#cfe8b8"/>` +
       `<rect x="${RIVER.right}" y="36" width="${600 - RIVER.right}" height="214" fill="#cfe8b8"/>` +
@@ -92,11 +98,11 @@ const river_scene = (() => {
       svg += `<path d="M${from} 172H${to}" stroke="#1a1a1a" stroke-width="2" stroke-dasharray="5 5"/>` +
         `<path d="M${to} 172l${tip} -7v14z" fill="#1a1a1a"/>`;
     }
-    svg += `<path class="boat" d="M${hull} 196h80l-12 22h-56z" fill="#8b5a2b" stroke="#4a2f16" stroke-width="2"/>`;
-    let seat = 0;
+    svg += `<path class="boat" d="M${hull} 196h${length}l-12 22h-${length - 24}z" fill="#8b5a2b" stroke="#4a2f16" stroke-width="2"/>`;
+    let taken = 0;
     for (const kind of ["M", "C"]) {
-      for (let j = 0; j < scene.aboard[kind.toLowerCase()]; ++j, ++seat) {
-        svg += figure(kind, hull + 22 + 36 * seat, 206, false, 36);
+      for (let j = 0; j < scene.aboard[kind.toLowerCase()]; ++j, ++taken) {
+        svg += figure(kind, hull + 22 + seat * taken, 206, false, seat);
       }
     }
     svg += bank_figures(scene.left, "left", scene.boat === "left" ? scene.rowed : NOBODY, totals) +
