@@ -58,9 +58,10 @@ const river_scene = (() => {
   };
 
   // The figures on one bank, nearest the water first, so that those who have
-  // just rowed over stand by the boat.
+  // just rowed over stand by the boat; as many as eight of a kind close up
+  // to fit within the picture's frame.
   const bank_figures = (bank, side, rowed, totals) => {
-    const spacing = Math.min(56, 176 / Math.max(totals.m, totals.c, 1));
+    const spacing = Math.min(56, 170 / Math.max(totals.m, totals.c, 1));
     const x = (j) => (side === "left" ? RIVER.left - 10 - spacing * (j + 0.5) : RIVER.right + 10 + spacing * (j + 0.5));
     let svg = "";
     for (let j = 0; j < bank.m; ++j) {
