@@ -24,7 +24,7 @@ const river_chooser = (() => {
   const shortest = (puzzle) => search(puzzle).crossings;
 
   const mark = (puzzle) => {
-    const number = cell(puzzle).firstChild;
+    const number = cell(puzzle)?.firstChild;
     if (number && same(puzzle, chosen)) {
       number.setAttribute("aria-current", "true");
     }
@@ -55,27 +55,28 @@ const river_chooser = (() => {
     element(`${part}-heading`)?.focus();
   };
 
-  // The lists, the empty table and the link's puzzle, before the module is
-  // ready; returns that puzzle.
+  // The lists and the link's puzzle, before the module is ready; returns
+  // that puzzle.
   const begin = () => {
     element("puzzle-each").innerHTML = upto(RANGE.each).map((n) => `<option>${n}</option>`).join("");
     element("puzzle-boat").innerHTML = upto(RANGE.boat).map((n) => `<option value="${n}">${river_puzzle.holds(n)}</option>`).join("");
-    element("fewest-table").insertAdjacentHTML("beforeend", `<tr><th scope="col">Of each</th>${
-      upto(RANGE.boat).map((boat) => `<th scope="col">Boat of ${boat}</th>`).join("")}</tr>${
-      upto(RANGE.each).map((each) => `<tr><th scope="row">${each}</th>${
-        upto(RANGE.boat).map((boat) => `<td id="fewest-${each}-${boat}"></td>`).join("")}</tr>`).join("")}`);
     const { puzzle, problem } = read_link(location.hash);
     show(puzzle || chosen, problem);
-    element("fewest").hidden = false;
     return chosen;
   };
 
   // Makes the choice live: `tell` is given each new puzzle and its fewest
   // crossings, and the address follows the lists, so that it always names
-  // the puzzle shown. Returns the puzzle chosen so far.
+  // the puzzle shown. The table, empty, is shown now, not before the page's
+  // first picture, which it would delay. Returns the puzzle chosen so far.
   const start = (module, tell) => {
     library = module;
     told = tell;
+    element("fewest-table").insertAdjacentHTML("beforeend", `<tr><th scope="col">Of each</th>${
+      upto(RANGE.boat).map((boat) => `<th scope="col">Boat of ${boat}</th>`).join("")}</tr>${
+      upto(RANGE.each).map((each) => `<tr><th scope="row">${each}</th>${
+        upto(RANGE.boat).map((boat) => `<td id="fewest-${each}-${boat}"></td>`).join("")}</tr>`).join("")}`);
+    element("fewest").hidden = false;
     const from_lists = () => {
       choose({ each: Number(element("puzzle-each").value), boat: Number(element("puzzle-boat").value) });
       history.replaceState(null, "", link("play", chosen));

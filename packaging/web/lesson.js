@@ -85,7 +85,9 @@ const river_lesson = (() => {
 
   // A link to a part of the solutions, such as index.html#solutions, opens
   // them there: the browser cannot scroll to what is hidden on its own. The
-  // start-up follows the link once the page above the solutions is drawn.
+  // start-up follows the link once the page above the solutions is drawn. A
+  // puzzle the link names after the part, as in #watch?missionaries=4, is
+  // the chooser's to follow.
   const follow_fragment = () => {
     const target = location.hash.length > 1 && document.getElementById(river_puzzle.read_link(location.hash).part);
     if (target && element("solutions").contains(target)) {
