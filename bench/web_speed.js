@@ -16,7 +16,13 @@
 // long the whole of "Deepen from 0" takes to compute, once the page is
 // ready: the C++ searches at limits 0 to 11 in a fresh start of the module,
 // their trace read, and the tree of every pass grown, the goal being at most
-// 1.5 times the page's first picture.
+// 1.5 times the page's first picture. The time the step-through's first
+// picture is made is given too (it is behind "Show the solutions" as well),
+// and where the page has the table of every puzzle's fewest crossings, the
+// time its last number is in, the goal being at most 3 times the
+// step-through's first picture, with the calls its searches made, as the
+// page says them. With two sites or more, the last one's pictures are held
+// to the first's, side by side in the same runs: at most 1.25 times as late.
 //
 // Prints each site's median times and their ratio to the floor's, the goal
 // being at most 1.5 times the floor; exits 1 when the last site named
@@ -38,6 +44,8 @@ const vm = require("vm");
 const { chromium } = require("playwright-core");
 
 const GOAL = 1.5;
+const TABLE_GOAL = 3;
+const LATER_GOAL = 1.25;
 const argv = process.argv.slice(2);
 const runsAt = argv.indexOf("--runs");
 const runs = runsAt < 0 ? 11 : Number(argv[runsAt + 1]);
@@ -99,6 +107,13 @@ function watchThePage() {
         if (!("tree" in window.measured) && document.querySelector("#watch-tree [role=treeitem]")) {
             window.measured.tree = performance.now();
         }
+        if (!("lesson" in window.measured) && document.querySelector("#picture svg")) {
+            window.measured.lesson = performance.now();
+        }
+        if (!("table" in window.measured) && document.querySelector("#fewest-table td") &&
+            !document.querySelector("#fewest-table td:empty")) {
+            window.measured.table = performance.now();
+        }
     }).observe(document, { childList: true, subtree: true });
 }
 
@@ -127,11 +142,19 @@ async function once(browser, folder) {
         await page.waitForFunction(() => "picture" in window.measured, null, { timeout: 60000 });
         const hasTree = await page.evaluate(() => typeof river_watch === "object" && typeof river_crossing === "function");
         if (hasTree) {
-            await page.waitForFunction(() => "tree" in window.measured, null, { timeout: 60000 }).catch(() => {});
+            await page.waitForFunction(() => "tree" in window.measured && "lesson" in window.measured, null, { timeout: 60000 })
+                .catch(() => {});
         }
+        if (await page.evaluate(() => document.getElementById("fewest-table") !== null && typeof river_crossing === "function")) {
+            await page.waitForFunction(() => "table" in window.measured && /calls/.test(document.getElementById("fewest-status")
+                .textContent), null, { timeout: 60000 }).catch(() => {});
+        }
+        const calls = await page.evaluate(() => document.getElementById("fewest-status")?.textContent);
         const measured = await page.evaluate(() => window.measured);
         const deepening = hasTree ? await page.evaluate(deepen) : null;
-        return { picture: measured.picture, tree: measured.tree === undefined ? null : measured.tree, deepening };
+        const or_null = (time) => (time === undefined ? null : time);
+        return { picture: measured.picture, tree: or_null(measured.tree), lesson: or_null(measured.lesson),
+            table: or_null(measured.table), calls, deepening };
     } finally {
         await context.close();
     }
@@ -170,12 +193,36 @@ const median = (values) => {
             const trees = page.times.map((time) => time.tree).filter((time) => time !== null);
             console.log(trees.length === runs ? `  the search's tree made: ${median(trees).toFixed(0)} ms`
                 : `  the search's tree made: not in ${runs - trees.length} of ${runs} runs`);
+            const lessons = page.times.map((time) => time.lesson).filter((time) => time !== null);
+            if (lessons.length === runs) {
+                console.log(`  the step-through's first picture made: ${median(lessons).toFixed(0)} ms`);
+            }
+            const tables = page.times.map((time) => time.table).filter((time) => time !== null);
+            if (tables.length === runs) {
+                const share = median(tables) / median(lessons);
+                met = met && share <= TABLE_GOAL;
+                console.log(`  the table of the fewest crossings worked out: ${median(tables).toFixed(0)} ms, ${share.toFixed(2)} ` +
+                    `times the step-through's first picture (goal: at most ${TABLE_GOAL}), ` +
+                    `${(median(tables) / picture(page)).toFixed(2)} times the game's; ${page.times[0].calls}`);
+            } else if (page.times.some((time) => time.table !== null)) {
+                met = false;
+                console.log(`  the table of the fewest crossings worked out: not in ${runs - tables.length} of ${runs} runs`);
+            }
             const deepenings = page.times.map((time) => time.deepening).filter((time) => time !== null);
             if (deepenings.length === runs) {
                 const share = median(deepenings) / picture(page);
                 met = met && share <= GOAL;
                 console.log(`  Deepen from 0 to 11 computed: ${median(deepenings).toFixed(0)} ms, ${share.toFixed(2)} times ` +
                     `the page's first picture (goal: at most ${GOAL})`);
+            }
+        }
+        if (sites.length > 1) {
+            const [before, after] = [pages[1], pages[pages.length - 1]];
+            for (const [what, key] of [["the game's first picture painted", "picture"], ["the step-through's first picture made", "lesson"]]) {
+                const ratio = median(after.times.map((time) => time[key])) / median(before.times.map((time) => time[key]));
+                met = met && ratio <= LATER_GOAL;
+                console.log(`${after.site} against ${before.site}: ${what}, ${ratio.toFixed(2)} times as late ` +
+                    `(goal: at most ${LATER_GOAL})`);
             }
         }
         process.exitCode = met ? 0 : 1;

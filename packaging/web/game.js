@@ -1,6 +1,6 @@
-// The game: the pupil plays the puzzle by the search's own rules, the ones
-// compiled from the program's C++ into river-crossing.js, and every state of
-// play is drawn by the same scene as the solutions.
+// The game: the pupil plays the chosen puzzle by the search's own rules, the
+// ones compiled from the program's C++ into river-crossing.js, and every
+// state of play is drawn by the same scene as the solutions.
 "use strict";
 
 const river_game = (() => {
@@ -8,13 +8,16 @@ const river_game = (() => {
   const { NOBODY, people, crossing_words, depict } = river_scene;
   const KINDS = { m: ["missionary", "missionaries"], c: ["cannibal", "cannibals"] };
 
-  // What start() is given: the reader's solutions, to begin from and to
-  // compare with, and the rules module. Until then the game shows the
-  // puzzle's start alone, drawn for everyone the puzzle has.
-  const EVERYONE = Object.freeze({ m: 3, c: 3 });
+  // What start() is given: the reader's solutions, to begin the program's
+  // puzzle from and to compare with, and the rules module. Another puzzle
+  // is compared with its fewest crossings, null when there are none.
   let read = null;
   let rules = null;
-  let totals = EVERYONE;
+  let puzzle = river_puzzle.PROGRAMS;
+  let fewest = null;
+  const everyone = () => ({ m: puzzle.each, c: puzzle.each });
+  const holds = () => river_puzzle.holds(puzzle.boat);
+  const programs = () => river_puzzle.same(puzzle, river_puzzle.PROGRAMS);
   // Every state of play so far, the current one last, so that Undo is a pop.
   // Each state carries its path: the state after each crossing so far, as
   // the search keeps it, so that a crossing back to one of them is named.
@@ -46,7 +49,7 @@ const river_game = (() => {
   // The rules ask about a whole bank, so those in the boat count with the
   // bank they boarded at until the boat leaves.
   const boat_bank = (state) => plus(state[state.boat], state.aboard, 1);
-  const is_load = (boat) => rules._river_crossing_is_load(boat.m, boat.c) === 1;
+  const is_load = (boat) => rules._river_crossing_is_load_of(puzzle.boat, boat.m, boat.c) === 1;
   const can_carry = (bank, boat) => rules._river_crossing_can_carry(bank.m, bank.c, boat.m, boat.c) === 1;
   const is_safe = (bank) => rules._river_crossing_is_safe(bank.m, bank.c) === 1;
 
@@ -57,12 +60,13 @@ const river_game = (() => {
   const show = (said, refused, repeated = "") => {
     const state = now();
     element("play-sentence").className = refused ? "problem" : "";
-    const view = depict(totals, { ...state, said });
+    const view = depict({ ...everyone(), boat: puzzle.boat }, { ...state, said });
     element("play-picture").innerHTML = view.svg;
     element("play-sentence").textContent = view.sentence;
     element("play-repeat").textContent = repeated;
     element("play-repeat").hidden = repeated === "";
     element("play-count").textContent = `Crossings made: ${state.crossings}`;
+    element("play-holds").textContent = holds();
     element("row").textContent = `Row the boat to the ${other_side(state.boat)} bank`;
     const ended = is_across(state);
     for (const button of movers()) {
@@ -91,7 +95,7 @@ const river_game = (() => {
     }
     const boat = plus(state.aboard, one_of(kind), 1);
     if (!is_load(boat)) {
-      return refuse("The boat carries one or two people.");
+      return refuse(`The boat carries ${holds()}.`);
     }
     if (!can_carry(boat_bank(state), boat)) {
       return refuse(`There is no ${KINDS[kind][0]} left on the ${side} bank to board.`);
@@ -111,13 +115,12 @@ const river_game = (() => {
   };
 
   const finish = (crossings) => {
-    const shortest = Math.min(...read.solutions.map((solution) => solution.states.length - 1));
-    const compared = crossings === shortest ? "as few as the shortest solutions the program found"
-      : `${crossings - shortest} more than the shortest solutions the program found, which take ${shortest}`;
-    const next = element("solutions").hidden ? "Show the solutions to compare your way with the program's"
-      : "Compare your way with the program's solutions below";
-    element("play-result").textContent = `Everyone is across in ${crossings} crossings: ${compared}. ` +
-      `${next}, or Start over to play again.`;
+    const shortest = programs() ? Math.min(...read.solutions.map((solution) => solution.states.length - 1)) : fewest;
+    const than = programs() ? "the shortest solutions the program found" : "the fewest the program's search finds";
+    const compared = crossings === shortest ? `as few as ${than}` : `${crossings - shortest} more than ${than}, which take ${shortest}`;
+    const next = !programs() ? "" : element("solutions").hidden ? "Show the solutions to compare your way with the program's, or "
+      : "Compare your way with the program's solutions below, or ";
+    element("play-result").textContent = `Everyone is across in ${crossings} crossings: ${compared}. ${next}Start over to play again.`;
     element("play-end").hidden = false;
     // The focus goes on to the solutions' control, which then tells a screen
     // reader how the game went, since the focus moves there straight away.
@@ -140,10 +143,10 @@ const river_game = (() => {
     const state = now();
     const boat = state.aboard;
     if (boat.m + boat.c === 0) {
-      return refuse("Nobody is in the boat: one or two people must row.");
+      return refuse(`Nobody is in the boat: ${holds()} must row.`);
     }
     if (!is_load(boat) || !can_carry(boat_bank(state), boat)) {
-      return refuse("The boat carries one or two people.");
+      return refuse(`The boat carries ${holds()}.`);
     }
     const to = other_side(state.boat);
     const next = { boat: to, aboard: NOBODY, rowed: boat, crossings: state.crossings + 1,
@@ -169,15 +172,16 @@ const river_game = (() => {
     show(now().said);
   };
 
-  const begin = () => begin_at(read.solutions[0].states[0]);
+  const begin = () => begin_at(programs() ? read.solutions[0].states[0] : { left: everyone(), right: NOBODY });
 
-  // The puzzle's start, shown before the program's module is ready, so that
-  // the page's first picture does not wait for it: the start needs no rule.
-  // The game cannot be played without the rules, so every control is
-  // unavailable until start() brings them.
-  const show_start = () => {
+  // The chosen puzzle's start, shown before the program's module is ready,
+  // so that the page's first picture does not wait for it: the start needs
+  // no rule. The game cannot be played without the rules, so every control
+  // is unavailable until start() brings them.
+  const show_start = (chosen) => {
+    puzzle = chosen;
     keep_names();
-    begin_at({ left: EVERYONE, right: NOBODY });
+    begin_at({ left: everyone(), right: NOBODY });
     for (const id of ["undo", "start-over"]) {
       element(id).setAttribute("aria-disabled", "true");
     }
@@ -208,12 +212,19 @@ const river_game = (() => {
     element("blank-sheet").hidden = false;
   };
 
-  // Makes the game ready to play from the reader's first start, by the rules
-  // module's functions, and shows it: the page opens on the puzzle.
-  const start = (what_was_read, rules_module) => {
+  // Plays another puzzle, whose fewest crossings are `shortest`.
+  const play = (chosen, shortest) => {
+    puzzle = chosen;
+    fewest = shortest;
+    element("play-none").hidden = fewest !== null;
+    begin();
+  };
+
+  // Makes the game ready to play by the rules module's functions, and shows
+  // it: the page opens on the puzzle.
+  const start = (what_was_read, rules_module, chosen, shortest) => {
     read = what_was_read;
     rules = rules_module;
-    totals = read.totals;
     for (const id of ["undo", "start-over"]) {
       element(id).removeAttribute("aria-disabled");
     }
@@ -240,9 +251,9 @@ const river_game = (() => {
       show("Your last step is undone.");
     });
     element("start-over").addEventListener("click", begin);
-    begin();
+    play(chosen, shortest);
     element("play").hidden = false;
   };
 
-  return { show_start, withdraw, start, make_sheet };
+  return { show_start, withdraw, start, play, make_sheet };
 })();

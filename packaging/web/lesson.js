@@ -96,9 +96,11 @@ const river_lesson = (() => {
 
   // A link to a part that opens, such as index.html#solutions, opens it
   // there: the browser cannot scroll to what is hidden on its own. The
-  // start-up follows the link once the page above the parts is drawn.
+  // start-up follows the link once the page above the parts is drawn. A
+  // puzzle the link names after the part, as in #watch?missionaries=4, is
+  // the chooser's to follow.
   const follow_fragment = () => {
-    const target = location.hash.length > 1 && document.getElementById(decodeURIComponent(location.hash.slice(1)));
+    const target = location.hash.length > 1 && document.getElementById(river_puzzle.read_link(location.hash).part);
     if (target && part_of(target)) {
       open_at(target);
     }

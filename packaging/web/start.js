@@ -20,22 +20,32 @@
   const program_missing = () =>
     report("The program, river-crossing.js, could not be loaded. Keep it in the same folder as this page.");
 
-  // The game and the view of the search wait for the module's second start,
-  // made beside the first so that the browser readies both at once; the
-  // status line says the page is not ready until then, and once it is,
-  // steps out of the way, since the puzzle itself says what to do. The view
-  // of the search asks the library for the search's account of itself; its
-  // what-if tallies, a million calls between them, once everything else has
-  // been drawn on the screen.
+  // The game, the chooser and the view of the search wait for the module's
+  // second start, made beside the first so that the browser readies both at
+  // once; the status line says the page is not ready until then, and once
+  // it is, steps out of the way, since the puzzle itself says what to do.
+  // The view of the search asks the library for the search's account of
+  // itself. Once everything else has been drawn on the screen, the table
+  // of the fewest crossings is worked out, half a million calls, and then
+  // the search view's what-if tallies, a million more.
   const start = (read, second) => {
     river_lesson.start(read);
     river_game.make_sheet(read);
     second.then((library) => {
-      river_game.start(read, library);
+      // The game and the search view follow the puzzle chosen; the
+      // step-through stays on the program's own.
+      const watched = (puzzle) => ({ missionaries: puzzle.each, cannibals: puzzle.each, boat: puzzle.boat });
+      const chosen = river_chooser.start(library, (puzzle, fewest) => {
+        river_game.play(puzzle, fewest);
+        river_watch.set_puzzle(watched(puzzle));
+      });
+      river_watch.set_puzzle(watched(chosen));
+      river_game.start(read, library, chosen, river_chooser.shortest(chosen));
       status_line.textContent = "";
       river_lesson.follow_fragment();
+      river_chooser.follow_link();
       river_watch.start(read, library);
-      requestAnimationFrame(() => setTimeout(() => river_watch.what_if(library), 0));
+      requestAnimationFrame(() => setTimeout(() => river_chooser.fill_table(() => river_watch.what_if(library)), 0));
     });
   };
 
@@ -44,6 +54,7 @@
   // puzzle the page could play.
   const show_as_printed = () => {
     river_game.withdraw();
+    element("fewest").hidden = true;
     element("solutions").hidden = false;
   };
 
@@ -86,7 +97,7 @@
   // puzzle's start is drawn first, and the module, whose starts take most of
   // the page's loading, is started once that picture is on the screen.
   if (typeof river_crossing === "function") {
-    river_game.show_start();
+    river_game.show_start(river_chooser.begin());
     requestAnimationFrame(() => setTimeout(() => {
       second = river_crossing({ noInitialRun: true });
       river_crossing({

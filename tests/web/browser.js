@@ -12,7 +12,8 @@ const { chromium } = require("playwright-core");
 // the program's module, which also holds the game's rules and the search's
 // trace.
 const siteFiles = ["index.html", "page.css", "reader.js", "scene.js", "differences.js", "trace_reader.js", "search.js",
-    "state_space.js", "lesson.js", "game.js", "tree_view.js", "code.js", "watch.js", "river-crossing.js", "start.js"];
+    "state_space.js", "puzzle.js", "lesson.js", "game.js", "chooser.js", "tree_view.js", "code.js", "watch.js",
+    "river-crossing.js", "start.js"];
 
 function launch(executablePath) {
     return chromium.launch({

@@ -2,9 +2,10 @@
 // the site holds it, loaded under Node the way the page loads it (a classic
 // script declaring one factory, started without running the program) and
 // asked about every bank and every load, against
-// the puzzle as these tests read it: the boat carries one or two people, who
-// must be on the bank where it lies, and on a bank with missionaries they are
-// never outnumbered by cannibals.
+// the puzzle as these tests read it: the boat carries one or two people (one
+// up to its size, for the page's other boats), who must be on the bank where
+// it lies, and on a bank with missionaries they are never outnumbered by
+// cannibals.
 //
 // RIVER_CROSSING_MODULE=<site>/river-crossing.js node --test rules_test.js
 "use strict";
@@ -67,6 +68,45 @@ describe("the rules module: whether a bank holds a load, for every bank of 0 to 
             assert.deepEqual(boards, pairs.filter((load) => carriesSoMany(load) && onTheBank(bank, load)).map(name));
         });
     }
+});
+
+// The page's other puzzles: up to eight of each, and a boat of one to six.
+const many = [0, 1, 2, 3, 4, 5, 6, 7, 8].flatMap((m) => [0, 1, 2, 3, 4, 5, 6, 7, 8].map((c) => ({ m, c })));
+
+describe("the rules module: which loads a boat of one to six takes", () => {
+    for (const boat of [1, 2, 3, 4, 5, 6]) {
+        test(`a boat of ${boat}: one to ${boat} people, of either kind or both`, () => {
+            const wrong = many.filter((load) => (rules._river_crossing_is_load_of(boat, load.m, load.c) === 1) !==
+                (load.m + load.c >= 1 && load.m + load.c <= boat)).map(name);
+            assert.deepEqual(wrong, []);
+        });
+    }
+
+    test("the boat of two is the program's, load for load", () => {
+        const differ = many.filter((load) => rules._river_crossing_is_load_of(2, load.m, load.c) !==
+            rules._river_crossing_is_load(load.m, load.c)).map(name);
+        assert.deepEqual(differ, []);
+    });
+
+    // Written out by hand: what a boat of three takes.
+    test("the nine loads of a boat of three, listed by hand", () => {
+        const carried = many.filter((load) => rules._river_crossing_is_load_of(3, load.m, load.c) === 1).map(name);
+        assert.deepEqual(carried.sort(), ["0 M 1 C", "0 M 2 C", "0 M 3 C", "1 M 0 C", "1 M 1 C", "1 M 2 C", "2 M 0 C",
+            "2 M 1 C", "3 M 0 C"]);
+    });
+});
+
+describe("the rules module: banks of up to eight of each", () => {
+    test("which are safe", () => {
+        assert.deepEqual(many.filter((bank) => (rules._river_crossing_is_safe(bank.m, bank.c) === 1) !== safe(bank)).map(name), []);
+    });
+
+    test("which loads of up to five each holds", () => {
+        const wrong = many.flatMap((bank) => many.filter((load) => load.m + load.c <= 5 &&
+            (rules._river_crossing_can_carry(bank.m, bank.c, load.m, load.c) === 1) !== onTheBank(bank, load))
+            .map((load) => `${name(load)} from ${name(bank)}`));
+        assert.deepEqual(wrong, []);
+    });
 });
 
 describe("the rules module: which banks are safe", () => {

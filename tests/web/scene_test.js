@@ -441,10 +441,14 @@ function seeSvg(svg) {
 }
 
 // Every scene of two, four, six and eight people that the
-// step-through or the game could ask for: each split of them between the
-// banks, the boat at either, and those at the boat's bank having just rowed
-// there (any load it takes) or sitting in it.
+// step-through or the game could ask for, and of the game's bigger puzzles:
+// each split of them between the banks, the boat at either, and those at
+// the boat's bank having just rowed there (any load it takes) or sitting in
+// it.
 const LOADS = [{ m: 0, c: 1 }, { m: 0, c: 2 }, { m: 1, c: 0 }, { m: 1, c: 1 }, { m: 2, c: 0 }];
+// Every load of one up to `boat` people.
+const loadsOf = (boat) => [0, 1, 2, 3, 4, 5].flatMap((m) => [0, 1, 2, 3, 4, 5].map((c) => ({ m, c })))
+    .filter((load) => load.m + load.c >= 1 && load.m + load.c <= boat);
 function everyScene(totals) {
     const scenes = [];
     const fits = (load, bank) => load.m <= bank.m && load.c <= bank.c;
@@ -454,7 +458,7 @@ function everyScene(totals) {
             for (const boat of ["left", "right"]) {
                 const banks = { left: { m, c }, right: minus(totals, { m, c }) };
                 scenes.push({ ...banks, boat, aboard: NOBODY, rowed: NOBODY, said: "" });
-                for (const load of LOADS.filter((one) => fits(one, banks[boat]))) {
+                for (const load of (totals.boat ? loadsOf(totals.boat) : LOADS).filter((one) => fits(one, banks[boat]))) {
                     scenes.push({ ...banks, boat, aboard: NOBODY, rowed: load, said: "" });
                     scenes.push({ ...banks, [boat]: minus(banks[boat], load), boat, aboard: load, rowed: NOBODY, said: "" });
                 }
@@ -477,11 +481,14 @@ const describeScene = (s) => `left ${s.left.m}M ${s.left.c}C, right ${s.right.m}
 
 describe("the picture as it is seen: in the frame, the boat on the water, the rowers ringed, the arrow, the letters legible", () => {
     // Four of each, more than fit at the widest spacing, must close up.
-    for (const totals of [{ m: 1, c: 1 }, { m: 2, c: 2 }, THREE, { m: 4, c: 4 }]) {
+    // A boat of three to five, full, must still lie on its own side of the
+    // river with everyone inside it.
+    for (const totals of [{ m: 1, c: 1 }, { m: 2, c: 2 }, THREE, { m: 4, c: 4 }, { m: 4, c: 4, boat: 3 }, { m: 5, c: 5, boat: 4 },
+        { m: 8, c: 8, boat: 5 }]) {
         for (const kind of ["just rowed", "in the boat"]) {
             const scenes = everyScene(totals).filter((s) => (kind === "in the boat" ? s.aboard.m + s.aboard.c > 0
                 : s.aboard.m + s.aboard.c === 0));
-            test(`${totals.m} + ${totals.c}, everyone ${kind === "in the boat" ? "on a bank or in the boat" : "on a bank"}: ` +
+            test(`${totals.m} + ${totals.c}${totals.boat ? `, a boat of ${totals.boat}` : ""}, everyone ${kind === "in the boat" ? "on a bank or in the boat" : "on a bank"}: ` +
                 `${scenes.length} scenes`, () => {
                 for (const shown of scenes) {
                     assert.deepEqual(seeSvg(scene.depict(totals, shown).svg), mustSee(shown), describeScene(shown));

@@ -19,8 +19,8 @@ fail() {
 # page's scripts, each in turn using only those before it (code.js is the
 # search's code, made from its source), the program's
 # module, then the start-up, which sets it going.
-loaded=(page.css reader.js scene.js differences.js trace_reader.js search.js state_space.js lesson.js game.js
-    tree_view.js code.js watch.js river-crossing.js start.js)
+loaded=(page.css reader.js scene.js differences.js trace_reader.js search.js state_space.js puzzle.js lesson.js
+    game.js chooser.js tree_view.js code.js watch.js river-crossing.js start.js)
 
 (cd "$site" && find . -printf '%M %p\n' | sort -k2) |
     diff -u <({ echo 'drwxr-xr-x .' && printf -- '-rw-r--r-- ./%s\n' index.html "${loaded[@]}"; } | sort -k2) - ||

@@ -1,0 +1,118 @@
+// The puzzle chosen from two lists, a link or the table of every puzzle's
+// fewest crossings, which the program's module works out in the browser.
+"use strict";
+
+const river_chooser = (() => {
+  const element = (id) => document.getElementById(id);
+  const { RANGE, same, link, read_link } = river_puzzle;
+  const upto = (most) => Array.from({ length: most }, (_, i) => i + 1);
+  const cell = (puzzle) => element(`fewest-${puzzle.each}-${puzzle.boat}`);
+  let library = null;
+  let told = null;
+  let chosen = river_puzzle.PROGRAMS;
+  // What the module said of each puzzle, by its link: each is searched once.
+  const found = new Map();
+
+  const search = (puzzle) => {
+    const key = link("play", puzzle);
+    if (!found.has(key)) {
+      found.set(key, river_puzzle.read_shortest(library.UTF8ToString(
+        library._river_crossing_shortest(puzzle.each, puzzle.each, puzzle.boat))));
+    }
+    return found.get(key);
+  };
+  const shortest = (puzzle) => search(puzzle).crossings;
+
+  const mark = (puzzle) => {
+    const number = cell(puzzle)?.firstChild;
+    if (number && same(puzzle, chosen)) {
+      number.setAttribute("aria-current", "true");
+    }
+  };
+
+  const show = (puzzle, problem) => {
+    chosen = puzzle;
+    element("puzzle-each").value = puzzle.each;
+    element("puzzle-boat").value = puzzle.boat;
+    element("puzzle-problem").textContent = problem;
+    element("puzzle-problem").hidden = !problem;
+    document.querySelector("#fewest-table [aria-current]")?.removeAttribute("aria-current");
+    mark(puzzle);
+  };
+
+  const choose = (puzzle, problem = "") => {
+    show(puzzle, problem);
+    told(puzzle, shortest(puzzle));
+  };
+
+  // A link followed on the page chooses its puzzle and brings the game or
+  // the table into sight.
+  const follow_link = () => {
+    const { part, puzzle, problem } = read_link(location.hash);
+    if (puzzle !== null && (!same(puzzle, chosen) || problem)) {
+      choose(puzzle, problem);
+    }
+    element(`${part}-heading`)?.focus();
+  };
+
+  // The lists and the link's puzzle, before the module is ready; returns
+  // that puzzle.
+  const begin = () => {
+    element("puzzle-each").innerHTML = upto(RANGE.each).map((n) => `<option>${n}</option>`).join("");
+    element("puzzle-boat").innerHTML = upto(RANGE.boat).map((n) => `<option value="${n}">${river_puzzle.holds(n)}</option>`).join("");
+    const { puzzle, problem } = read_link(location.hash);
+    show(puzzle || chosen, problem);
+    return chosen;
+  };
+
+  // Makes the choice live: `tell` is given each new puzzle and its fewest
+  // crossings, and the address follows the lists, so that it always names
+  // the puzzle shown. The table, empty, is shown now, not before the page's
+  // first picture, which it would delay. Returns the puzzle chosen so far.
+  const start = (module, tell) => {
+    library = module;
+    told = tell;
+    element("fewest-table").insertAdjacentHTML("beforeend", `<tr><th scope="col">Of each</th>${
+      upto(RANGE.boat).map((boat) => `<th scope="col">Boat of ${boat}</th>`).join("")}</tr>${
+      upto(RANGE.each).map((each) => `<tr><th scope="row">${each}</th>${
+        upto(RANGE.boat).map((boat) => `<td id="fewest-${each}-${boat}"></td>`).join("")}</tr>`).join("")}`);
+    element("fewest").hidden = false;
+    const from_lists = () => {
+      choose({ each: Number(element("puzzle-each").value), boat: Number(element("puzzle-boat").value) });
+      history.replaceState(null, "", link("play", chosen));
+    };
+    element("puzzle-each").addEventListener("change", from_lists);
+    element("puzzle-boat").addEventListener("change", from_lists);
+    window.addEventListener("hashchange", follow_link);
+    return chosen;
+  };
+
+  // The table, a puzzle at a time, so that the page answers its pupil in
+  // between; then `done`.
+  const fill_table = (done) => {
+    const puzzles = upto(RANGE.each).flatMap((each) => upto(RANGE.boat).map((boat) => ({ each, boat })));
+    let calls = 0;
+    const next = (i) => {
+      if (i === puzzles.length) {
+        element("fewest-table").removeAttribute("aria-busy");
+        element("fewest-status").textContent = `The searches made ${calls.toLocaleString("en")} calls in all.`;
+        return done();
+      }
+      try {
+        const { crossings, calls: made } = search(puzzles[i]);
+        calls += made;
+        cell(puzzles[i]).innerHTML = `<a href="${link("play", puzzles[i])}">${crossings === null
+          ? "<span aria-hidden=\"true\">\u2013</span><span class=\"visually-hidden\">no crossing can do it</span>" : crossings}</a>`;
+      } catch (error) {
+        element("fewest-status").textContent = error.message;
+        element("fewest-status").className = "problem";
+        return done();
+      }
+      mark(puzzles[i]);
+      setTimeout(() => next(i + 1), 0);
+    };
+    next(0);
+  };
+
+  return { begin, start, shortest, follow_link, fill_table };
+})();

@@ -1,0 +1,270 @@
+// The page's other puzzles, driven in Debian's Chromium as a pupil would:
+// the two lists that choose one, the game played at four of each with a
+// boat of three, the table of every puzzle's fewest crossings held to the
+// tests' own breadth-first search, links that name a puzzle, good and bad,
+// and axe-core's rules at 1280 and 360 px.
+//
+// node family_test.js <check> <chromium> <site folder> <expected-sweep program>
+"use strict";
+
+const { runNamedCheck, readPicture, withVisit, expectNoViolations, expect } = require("./browser");
+const { crossed } = require("./unit");
+
+const [which, chromium, site] = process.argv.slice(2);
+const siteUrl = `file://${site}/index.html`;
+const NOBODY = { m: 0, c: 0 };
+const KIND_NAMES = { m: "missionary", c: "cannibal" };
+const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+
+// The tests' own reading of the puzzle: a load is one up to `boat` people
+// from the bank the boat lies at, and no bank has its missionaries
+// outnumbered. Breadth first, so that the first path to the goal is a
+// shortest; null when the goal cannot be reached.
+function shortestPath(each, boat) {
+    const safe = (bank) => bank.m === 0 || bank.m >= bank.c;
+    const loads = [];
+    for (let m = 0; m <= boat; ++m) {
+        for (let c = 0; m + c <= boat; ++c) {
+            if (m + c > 0) {
+                loads.push({ m, c });
+            }
+        }
+    }
+    const start = { left: { m: each, c: each }, right: NOBODY, boat: "left" };
+    const key = (state) => JSON.stringify([state.left, state.boat]);
+    const seen = new Map([[key(start), null]]);
+    const queue = [start];
+    while (queue.length > 0) {
+        const state = queue.shift();
+        if (state.left.m + state.left.c === 0) {
+            const path = [state];
+            for (let back = seen.get(key(state)); back !== null; back = seen.get(key(back))) {
+                path.unshift(back);
+            }
+            return path;
+        }
+        for (const load of loads) {
+            const next = crossed(state, load);
+            const banks = [next.left, next.right];
+            if (banks.every((bank) => bank.m >= 0 && bank.c >= 0 && safe(bank)) && !seen.has(key(next))) {
+                seen.set(key(next), state);
+                queue.push(next);
+            }
+        }
+    }
+    return null;
+}
+
+const lists = (page) => ({ each: page.getByLabel("Missionaries, and as many cannibals", { exact: true }),
+    boat: page.getByLabel("The boat holds", { exact: true }) });
+
+const controls = (page) => ({
+    add: (side, kind) => page.getByRole("button", { name: `Add a ${KIND_NAMES[kind]} from the ${side} bank to the boat` }),
+    row: page.getByRole("button", { name: /^Row/ }),
+    startOver: page.getByRole("button", { name: "Start over", exact: true }),
+});
+
+// The game shows the start of n of each, as its picture draws it, and says
+// what the boat holds.
+async function expectStart(page, each, holds) {
+    const shown = await readPicture(page, "#play-picture");
+    expect(same(shown.left, { m: each, c: each }) && same(shown.right, NOBODY) && shown.elsewhere === 0 && shown.boat === "left",
+        `the game does not show ${each} of each at the start: ${JSON.stringify(shown)}`);
+    const told = await page.locator("#play").getByText(`Put ${holds} from the bank where the boat lies into the boat`).count();
+    expect(told === 1, `the game does not say the boat holds ${holds}`);
+}
+
+async function expectChosen(page, each, boat) {
+    const chosen = { each: await lists(page).each.inputValue(), boat: await lists(page).boat.inputValue() };
+    expect(same(chosen, { each: String(each), boat: String(boat) }), `the lists show ${JSON.stringify(chosen)}, not ${each} and ${boat}`);
+}
+
+const tableReady = (page) => page.waitForFunction(() => !document.getElementById("fewest-table").hasAttribute("aria-busy"),
+    null, { timeout: 60000 });
+
+const noneWords = "no crossing can do it";
+const unsolvable = "No number of crossings brings everyone across";
+
+// Plays a path of states with the game's buttons, holding the picture and
+// the count to each state.
+async function playPath(page, path) {
+    const { add, row } = controls(page);
+    for (let k = 1; k < path.length; ++k) {
+        const before = path[k - 1];
+        for (const kind of ["m", "c"]) {
+            for (let n = before[before.boat][kind] - path[k][before.boat][kind]; n > 0; --n) {
+                await add(before.boat, kind).click();
+            }
+        }
+        await row.click();
+        const shown = await readPicture(page, "#play-picture");
+        expect(same(shown.left, path[k].left) && same(shown.right, path[k].right) && shown.boat === path[k].boat &&
+            shown.elsewhere === 0, `crossing ${k}: the picture shows ${JSON.stringify(shown)}, not ${JSON.stringify(path[k])}`);
+        expect(await page.getByText(`Crossings made: ${k}`, { exact: true }).isVisible(), `crossing ${k} is not counted`);
+    }
+}
+
+async function after(page, presses, words) {
+    await controls(page).startOver.click();
+    for (const press of presses) {
+        await press();
+    }
+    const said = await page.locator("#play-sentence").innerText();
+    expect(said.startsWith(words), `the game says ${JSON.stringify(said)}, not ${JSON.stringify(words)}`);
+}
+
+const checks = {
+    chooser: (browser) => [
+        ["the lists offer 1 to 8 of each and boats of 1 to 5, the program's puzzle chosen; a choice restarts the game for it",
+            () => withVisit(browser, siteUrl, {}, async (page) => {
+                const offered = async (list) => list.locator("option").allInnerTexts();
+                expect(same(await offered(lists(page).each), ["1", "2", "3", "4", "5", "6", "7", "8"]), "the numbers of each are wrong");
+                expect(same(await offered(lists(page).boat), ["one person", "one or two people", "one to three people",
+                    "one to four people", "one to five people"]), "the boats are wrong");
+                await expectChosen(page, 3, 2);
+                await expectStart(page, 3, "one or two people");
+                await controls(page).add("left", "c").click();
+                for (const [each, boat, holds] of [[4, 3, "one to three people"], [8, 5, "one to five people"],
+                    [1, 1, "one person"], [3, 2, "one or two people"]]) {
+                    await lists(page).each.selectOption(String(each));
+                    await lists(page).boat.selectOption(String(boat));
+                    await expectStart(page, each, holds);
+                    const address = await page.evaluate(() => location.hash);
+                    expect(address === `#play?missionaries=${each}&boat=${boat}`, `the address says ${address}`);
+                    const none = shortestPath(each, boat) === null;
+                    expect(await page.getByText(unsolvable).isVisible() === none,
+                        `${each} of each, boat of ${boat}: the page ${none ? "does not say" : "says"} it cannot be solved`);
+                }
+            })],
+    ],
+    game: (browser) => [
+        ["four of each with a boat of three, played by the buttons along a shortest path of the tests' own search, to the end",
+            () => withVisit(browser, `${siteUrl}#play?missionaries=4&boat=3`, {}, async (page) => {
+                await expectStart(page, 4, "one to three people");
+                const path = shortestPath(4, 3);
+                await playPath(page, path);
+                const result = await page.locator("#play-result").innerText();
+                expect(result === `Everyone is across in ${path.length - 1} crossings: as few as the fewest the program's search ` +
+                    "finds. Start over to play again.", `the end says ${JSON.stringify(result)}`);
+            })],
+        ["four of each with a boat of three: three may board, never four; an empty boat, and an unsafe bank, refused",
+            () => withVisit(browser, `${siteUrl}#play?missionaries=4&boat=3`, {}, async (page) => {
+                const { add, row } = controls(page);
+                await after(page, [() => add("left", "c").click(), () => add("left", "c").click(), () => add("left", "m").click()],
+                    "A missionary boards the boat. In the boat: 1 missionary, 2 cannibals.");
+                let shown = await readPicture(page, "#play-picture");
+                expect(same(shown.aboard, { m: 1, c: 2 }) && shown.boat === "left", `three aboard are drawn as ${JSON.stringify(shown)}`);
+                await after(page, [() => add("left", "c").click(), () => add("left", "c").click(), () => add("left", "c").click(),
+                    () => add("left", "m").click()], "The boat carries one to three people.");
+                await after(page, [() => row.click()], "Nobody is in the boat: one to three people must row.");
+                await after(page, [() => add("left", "m").click(), () => add("left", "m").click(), () => add("left", "m").click(),
+                    () => row.click()], "The boat cannot leave. On the left bank, 1 missionary would be outnumbered by 4 cannibals.");
+                // Three rowing over together: the boat of three at the right bank.
+                await after(page, [() => add("left", "c").click(), () => add("left", "c").click(), () => add("left", "c").click(),
+                    () => row.click()], "Crossing 1: three cannibals row to the right bank.");
+                shown = await readPicture(page, "#play-picture");
+                expect(same(shown.right, { m: 0, c: 3 }) && shown.boat === "right", `after crossing 1 the picture shows ${JSON.stringify(shown)}`);
+            })],
+        ["four of each with a boat of two cannot be solved, and the game says so, and plays it all the same",
+            () => withVisit(browser, `${siteUrl}#play?missionaries=4&boat=2`, {}, async (page) => {
+                expect(shortestPath(4, 2) === null, "the tests' own search crosses four of each with a boat of two");
+                expect(await page.getByText(unsolvable).isVisible(), "the game does not say the puzzle cannot be solved");
+                await after(page, [() => controls(page).add("left", "c").click(), () => controls(page).add("left", "c").click(),
+                    () => controls(page).row.click()], "Crossing 1: two cannibals row to the right bank.");
+            })],
+    ],
+    table: (browser) => [
+        ["each number of the table is the fewest crossings of the tests' own search, or says none can do it, and opens its puzzle",
+            () => withVisit(browser, siteUrl, {}, async (page) => {
+                await tableReady(page);
+                const wrong = [];
+                for (let each = 1; each <= 8; ++each) {
+                    for (let boat = 1; boat <= 5; ++boat) {
+                        const path = shortestPath(each, boat);
+                        const cell = page.locator("#fewest-table").getByRole("row").nth(each).getByRole("cell").nth(boat - 1);
+                        const link = cell.getByRole("link");
+                        // Seen as the number or a dash, heard as the number or in words.
+                        const [seen, heard] = path === null ? ["\u2013", noneWords] : [String(path.length - 1), String(path.length - 1)];
+                        const shown = await link.evaluate((a) => [...a.childNodes].filter((node) => node.nodeType === Node.TEXT_NODE ||
+                            node.getAttribute("aria-hidden") === "true").map((node) => node.textContent).join(""));
+                        const spoken = await cell.getByRole("link", { name: heard, exact: true }).count() === 1;
+                        const href = await link.getAttribute("href");
+                        if (shown !== seen || !spoken || href !== `#play?missionaries=${each}&boat=${boat}`) {
+                            wrong.push(`${each} of each, boat of ${boat}: ${JSON.stringify(shown)}, to ${href}; not ${seen}, said ${heard}`);
+                        }
+                    }
+                }
+                expect(wrong.length === 0, wrong.join("\n"));
+                const headings = await page.locator("#fewest-table").getByRole("columnheader").allInnerTexts();
+                expect(same(headings, ["Of each", "Boat of 1", "Boat of 2", "Boat of 3", "Boat of 4", "Boat of 5"]),
+                    `the columns are ${JSON.stringify(headings)}`);
+                expect(/^The searches made [\d,]+ calls in all\.$/.test(await page.locator("#fewest-status").innerText()),
+                    "the table does not say the calls its searches made");
+                const current = page.locator("#fewest-table [aria-current=true]");
+                expect(await current.count() === 1 && await current.getAttribute("href") === "#play?missionaries=3&boat=2",
+                    "the program's puzzle is not the one marked in the table");
+                await page.getByRole("row").nth(5).getByRole("cell").nth(2).getByRole("link").click();
+                await expectChosen(page, 5, 3);
+                await expectStart(page, 5, "one to three people");
+                expect(await page.evaluate(() => document.activeElement.id) === "play-heading", "the game's heading has not the focus");
+                expect(await current.getAttribute("href") === "#play?missionaries=5&boat=3", "the chosen cell is not marked");
+            })],
+    ],
+    link: (browser) => [
+        ...[["#play?missionaries=4&boat=3", 4, 3, "play-heading"], ["#play?cannibals=6&boat=4", 6, 4, "play-heading"],
+            ["#fewest?missionaries=2&boat=1", 2, 1, "fewest-heading"], ["#watch?missionaries=5&boat=5", 5, 5, null]]
+            .map(([fragment, each, boat, focused]) => [`a link to ${fragment} opens that puzzle`,
+                () => withVisit(browser, `${siteUrl}${fragment}`, {}, async (page) => {
+                    await expectChosen(page, each, boat);
+                    await expectStart(page, each, ["one person", "one or two people", "one to three people", "one to four people",
+                        "one to five people"][boat - 1]);
+                    expect(!(await page.locator("#puzzle-problem").isVisible()), "a good link is said to be wrong");
+                    if (focused) {
+                        expect(await page.evaluate(() => document.activeElement.id) === focused, `${focused} has not the focus`);
+                    }
+                })]),
+        ...[["#play?missionaries=9&boat=3", "The link gives missionaries as \"9\", not 1 to 8."],
+            ["#play?missionaries=4&boat=6", "The link gives boat as \"6\", not 1 to 5."],
+            ["#play?missionaries=four", "The link gives missionaries as \"four\", not 1 to 8."],
+            ["#play?missionaries=4&oars=2", "The link names \"oars\", which no puzzle has."],
+            ["#play?missionaries=4&cannibals=5", "The link gives more of one kind than of the other"]]
+            .map(([fragment, words]) => [`a link to ${fragment} says what is wrong and opens the program's puzzle`,
+                () => withVisit(browser, `${siteUrl}${fragment}`, {}, async (page) => {
+                    const problem = page.locator("#puzzle-problem");
+                    const said = await problem.innerText();
+                    expect(await problem.isVisible() && said.startsWith(words) &&
+                        said.endsWith("Here is the program's own puzzle, 3 of each and a boat of 2."), `the page says ${JSON.stringify(said)}`);
+                    await expectChosen(page, 3, 2);
+                    await expectStart(page, 3, "one or two people");
+                })]),
+        ["links followed on the page: a bad one says so, a good one after it chooses its puzzle and the message goes",
+            () => withVisit(browser, siteUrl, {}, async (page) => {
+                await page.evaluate(() => { location.hash = "#play?boat=9"; });
+                await page.locator("#puzzle-problem").waitFor();
+                await expectChosen(page, 3, 2);
+                await page.evaluate(() => { location.hash = "#play?missionaries=7&boat=4"; });
+                await page.locator("#puzzle-problem").waitFor({ state: "hidden" });
+                await expectChosen(page, 7, 4);
+                await expectStart(page, 7, "one to four people");
+            })],
+    ],
+    axe: (browser) => [...[[1280, 900], [360, 800]].map(([width, height]) => [
+        `axe-core at ${width} px: the table done, the game at four of each with three aboard, a puzzle with no solution, a bad link`,
+        () => withVisit(browser, `${siteUrl}#play?missionaries=4&boat=3`, { viewport: { width, height } }, async (page) => {
+            await tableReady(page);
+            for (let n = 0; n < 3; ++n) {
+                await controls(page).add("left", n === 0 ? "m" : "c").click();
+            }
+            await expectNoViolations(page, `${width} px, four of each, three aboard`);
+            await lists(page).each.selectOption("6");
+            await page.getByText(unsolvable).waitFor();
+            await expectNoViolations(page, `${width} px, six of each with a boat of three, which cannot be solved`);
+            await page.evaluate(() => { location.hash = "#play?boat=7"; });
+            await page.locator("#puzzle-problem").waitFor();
+            await expectNoViolations(page, `${width} px, a bad link's message`);
+            const overflow = await page.evaluate(() => document.documentElement.scrollWidth);
+            expect(overflow <= width, `the page is ${overflow} px wide`);
+        })])],
+};
+
+runNamedCheck(checks, which, chromium, () => expect(shortestPath(3, 2).length === 12, "the tests' own search does not cross 3 + 3 in 11"));
