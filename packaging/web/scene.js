@@ -59,9 +59,10 @@ const river_scene = (() => {
   };
 
   // The figures on one bank, nearest the water first, so that those who have
-  // just rowed over stand by the boat.
+  // just rowed over stand by the boat; as many as eight of a kind close up
+  // to fit within the picture's frame.
   const bank_figures = (bank, side, rowed, totals) => {
-    const spacing = Math.min(56, 176 / Math.max(totals.m, totals.c, 1));
+    const spacing = Math.min(56, 170 / Math.max(totals.m, totals.c, 1));
     const x = (j) => (side === "left" ? RIVER.left - 10 - spacing * (j + 0.5) : RIVER.right + 10 + spacing * (j + 0.5));
     let svg = "";
     for (let j = 0; j < bank.m; ++j) {
@@ -74,10 +75,16 @@ const river_scene = (() => {
   };
 
   // Draws a scene and says it in words. A scene is the two banks, the boat's
-  // side, who is in the boat, who has just rowed over, and what just happened.
+  // side, who is in the boat, who has just rowed over, and what just happened;
+  // the puzzle's totals may say how many the boat holds, two unless they do.
+  // A bigger boat is longer, its seats closer, so that it stays on its side
+  // of the river with everyone it holds aboard.
   const depict = (totals, scene) => {
     const rowed = scene.rowed.m + scene.rowed.c > 0;
-    const hull = scene.boat === "left" ? RIVER.left + 8 : RIVER.right - 88;
+    const seats = Math.max(totals.boat || 2, 2);
+    const seat = seats === 2 ? 36 : 30;
+    const length = 44 + seat * (seats - 1);
+    const hull = scene.boat === "left" ? RIVER.left + 8 : RIVER.right - 8 - length;
     let svg = '<svg viewBox="0 0 600 250" aria-hidden="true" focusable="false" xmlns="http://www.w3.org/2000/svg">' +
       `<rect x="0" y="36" width="${RIVER.left}" height="214" fill="#cfe8b8"/>` +
       `<rect x="${RIVER.right}" y="36" width="${600 - RIVER.right}" height="214" fill="#cfe8b8"/>` +
@@ -93,11 +100,11 @@ const river_scene = (() => {
       svg += `<path d="M${from} 172H${to}" stroke="#1a1a1a" stroke-width="2" stroke-dasharray="5 5"/>` +
         `<path d="M${to} 172l${tip} -7v14z" fill="#1a1a1a"/>`;
     }
-    svg += `<path class="boat" d="M${hull} 196h80l-12 22h-56z" fill="#8b5a2b" stroke="#4a2f16" stroke-width="2"/>`;
-    let seat = 0;
+    svg += `<path class="boat" d="M${hull} 196h${length}l-12 22h-${length - 24}z" fill="#8b5a2b" stroke="#4a2f16" stroke-width="2"/>`;
+    let taken = 0;
     for (const kind of ["M", "C"]) {
-      for (let j = 0; j < scene.aboard[kind.toLowerCase()]; ++j, ++seat) {
-        svg += figure(kind, hull + 22 + 36 * seat, 206, false, 36);
+      for (let j = 0; j < scene.aboard[kind.toLowerCase()]; ++j, ++taken) {
+        svg += figure(kind, hull + 22 + seat * taken, 206, false, seat);
       }
     }
     svg += bank_figures(scene.left, "left", scene.boat === "left" ? scene.rowed : NOBODY, totals) +
