@@ -91,11 +91,17 @@ const river_state_space = (() => {
       }
     }
     for (const list of [tries, upright]) {
-      list.sort((a, b) => apart(a, anchor) - apart(b, anchor));
+      const far = new Map(list.map((t) => [t, apart(t, anchor)]));
+      list.sort((a, b) => far.get(a) - far.get(b));
     }
-    const near = (p) => apart(p, cell) < cell.h;
-    const [points, dots] = [kept.points.filter(near), kept.dots.filter(near)];
-    const clear = (b, room) => !kept.boxes.some((other) => meet(other, b)) && dots.every((p) => off_box(p, b) >= RING + 3) &&
+    // Only what comes near the box around every try can stop one: the
+    // rest is left out before trying.
+    const reach = [...tries, ...upright].map(text_box).reduce((a, b) => ({ left: Math.min(a.left, b.left),
+      right: Math.max(a.right, b.right), top: Math.min(a.top, b.top), bottom: Math.max(a.bottom, b.bottom) }),
+    { left: Infinity, right: -Infinity, top: Infinity, bottom: -Infinity });
+    const [boxes, dots, points] = [kept.boxes.filter((b) => meet(b, reach)), kept.dots.filter((p) => off_box(p, reach) < RING + 3),
+      kept.points.filter((p) => off_box(p, reach) < 9)];
+    const clear = (b, room) => !boxes.some((other) => meet(other, b)) && dots.every((p) => off_box(p, b) >= RING + 3) &&
       points.every((p) => off_box(p, b) >= (p.head ? 3 : room));
     let found = null;
     for (const [list, room] of [[tries, 9], [tries, 4], [upright, 9], [upright, 4]]) {
@@ -143,6 +149,9 @@ const river_state_space = (() => {
     return { ux, uy, start: point(DOT + 3), base: point(base), head: [point(long - RING - 2), point(base, 8), point(base, -8)] };
   };
 
+  // A step's line and arrow, as one closed path.
+  const outline = ({ start, head }) => [start, ...head, head[0]];
+
   // A step's number near its start, clear of words, numbers, dots and the
   // ring, and if it can be of the lines; else where it hides least.
   const badge_place = (line, of, kept) => {
@@ -176,17 +185,22 @@ const river_state_space = (() => {
       `${people(branch.length - 1, "crossing", "crossings")} so far: ${branch.map((state) => state_words(totals, state)).join(", then ")}.`;
   };
 
-  const draw = (totals, given, loads) => {
-    const branch = given.map((state) => make_state(totals, state.left, state.boat));
+  // The grid, its crossings and its words, which no branch moves: worked out
+  // once for each puzzle and height of cell, as placing the words is most of
+  // the drawing.
+  const layouts = new Map();
+
+  const layout = (totals, loads) => {
+    const name = JSON.stringify([totals.m, totals.c, totals.tall, loads]);
+    if (layouts.has(name)) {
+      return layouts.get(name);
+    }
     const [all, legal, bottom] = [states(totals), crossings(totals, loads), cell_of(totals, -0.5, 0).y];
     const texts = frame_texts(totals, bottom);
-    const current = branch[branch.length - 1];
-    const at_dot = (state) => at(dot(totals, state));
     // Words keep off each crossing and the steps and arrows either way along it.
-    const outline = ({ start, head }) => [start, ...head, head[0]];
     const kept = { points: legal.flatMap(({ from, to }) => [[from, to], [to, from]].flatMap(([a, b]) =>
       along(outline(step_line(totals, a, b)), pair(a, b), true)).concat(along([dot(totals, from), dot(totals, to)], pair(from, to)))),
-    dots: all.map((state) => dot(totals, state)), boxes: texts.map(text_box), badges: [], current: dot(totals, current), crowded: 0 };
+    dots: all.map((state) => dot(totals, state)), boxes: texts.map(text_box), crowded: 0 };
     // An unsafe cell is hatched and says so, so that it is told apart without colour.
     const cells = all.slice(0, all.length / 2).map(({ left: { m, c }, safe }) => {
       const cell = cell_of(totals, m, c);
@@ -196,6 +210,17 @@ const river_state_space = (() => {
         `y="${round(cell.y - cell.h / 2 + 2)}" width="${round(cell.w - 4)}" height="${round(cell.h - 4)}" ` +
         `fill="${safe ? "#fff" : "url(#space-unsafe)"}" stroke="#bbb"/>${words.map((t) => text_svg({ halo: !safe, ...t })).join("")}</g>`;
     });
+    const made = { all, legal, bottom, texts, cells, kept };
+    layouts.set(name, made);
+    return made;
+  };
+
+  const draw = (totals, given, loads) => {
+    const branch = given.map((state) => make_state(totals, state.left, state.boat));
+    const { all, legal, bottom, texts, cells, kept: laid } = layout(totals, loads);
+    const current = branch[branch.length - 1];
+    const at_dot = (state) => at(dot(totals, state));
+    const kept = { ...laid, dots: [...laid.dots], badges: [], current: dot(totals, current) };
     const steps = branch.slice(1).map((to, i) => ({ to, from: branch[i], k: i + 1, of: pair(branch[i], to),
       line: step_line(totals, branch[i], to) }));
     kept.dots[all.findIndex((state) => key(state) === key(current))] = kept.current;
