@@ -1178,16 +1178,17 @@ function seenInSpace(page) {
 // Each cell of the grid as it is seen: an unsafe one hatched in ink that is
 // not a safe cell's paint and saying "unsafe", the start's and the goal's
 // named, no other cell with a word; and every step's number seen on it.
-async function checkSeenSpace(page, at) {
+async function checkSeenSpace(page, at, totals = { m: 3, c: 3 }) {
     const { cells, numbers, steps } = await seenInSpace(page);
     const named = cells.map((cell) => cell.cell).sort();
-    expect(same(named, [0, 1, 2, 3].flatMap((m) => [0, 1, 2, 3].map((c) => `${m} ${c}`))),
+    const upto = (n) => Array.from({ length: n + 1 }, (_, i) => i);
+    expect(same(named, upto(totals.m).flatMap((m) => upto(totals.c).map((c) => `${m} ${c}`))),
         `${at}: the cells drawn are ${JSON.stringify(named)}`);
-    const safePaints = new Set(cells.filter((cell) => safeState(leftOf(cell.cell))).map((cell) => cell.fill));
+    const safePaints = new Set(cells.filter((cell) => safeState(leftOf(cell.cell), totals)).map((cell) => cell.fill));
     for (const cell of cells) {
         const left = leftOf(cell.cell);
-        const safe = safeState(left);
-        const words = [...(safe ? [] : ["unsafe"]), ...(left.m === 3 && left.c === 3 ? ["start"] : []),
+        const safe = safeState(left, totals);
+        const words = [...(safe ? [] : ["unsafe"]), ...(left.m === totals.m && left.c === totals.c ? ["start"] : []),
             ...(left.m + left.c === 0 ? ["goal"] : [])];
         expect(cell.shown, `${at}: the cell ${cell.cell} is not seen`);
         expect(same(cell.words, words),
@@ -1203,8 +1204,8 @@ async function checkSeenSpace(page, at) {
 // No word over another, under a number or under any line, dot or ring; no
 // number over another, under anything or hiding most of another step; and
 // the picture out of the accessibility tree, its words heard once.
-async function checkDrawnSpace(page, at) {
-    await checkSeenSpace(page, at);
+async function checkDrawnSpace(page, at, totals = { m: 3, c: 3 }) {
+    await checkSeenSpace(page, at, totals);
     const { words, numbers, steps } = await measureSpace(page);
     const overlap = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 &&
         Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
@@ -2578,17 +2579,17 @@ function familyChecks(browser) {
             const dump = dumpOf(9, "branch", FOUR_THREE);
             const at = (where) => `${width} px, four of each, a boat for three, ${where}`;
             await checkFamilySpace(page, dump, 0, at("at the start"), false);
-            await checkDrawnSpace(page, at("at the start"));
+            await checkDrawnSpace(page, at("at the start"), FOUR_THREE);
             await expectNoViolations(page, at("at the start"));
             for (const goal of goalSteps(dump).slice(0, 2)) {
                 await button(page, "goal").click();
                 await checkFamilySpace(page, dump, goal, at("at a goal"));
-                await checkDrawnSpace(page, at(`the goal at step ${goal + 1}`));
+                await checkDrawnSpace(page, at(`the goal at step ${goal + 1}`), FOUR_THREE);
             }
             await expectNoViolations(page, at("at a goal"));
             await button(page, "last").click();
             await checkFamilySpace(page, dump, dump.steps.length - 1, at("at the end"));
-            await checkDrawnSpace(page, at("at the end"));
+            await checkDrawnSpace(page, at("at the end"), FOUR_THREE);
             await page.locator("#watch-deepen").check();
             await expectNoViolations(page, at("deepening"));
         })]),
