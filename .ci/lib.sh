@@ -4,6 +4,13 @@
 # the prerequisites install their cross tools, the Debian section builds for each.
 cross_archs=(arm64 armhf)
 
+# Every build and every test run here uses each core the run may use, as
+# nproc counts them: CMake's builds and CTest read these, presets included,
+# unless a command names its own. CTest keeps the tests that must run alone
+# (RUN_SERIAL) to themselves.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+
 # Each heading says how long the step before it, in the same script, took.
 step() {
     local now

@@ -3127,6 +3127,10 @@ const checks = {
                 await chooseLimit(page, 13);
                 await checkStep(page, dumpOf(13), 0, false, "limit 13 chosen after deepening");
             })],
+    ],
+    // Stepped through whole again by keys, in a test of its own, since
+    // either walk takes minutes.
+    "deepen-keys": (browser) => [
         ["Deepen from 0 by the arrow keys, Home, Next pass, PageDown and PageUp",
             () => withVisit(browser, watchUrl, {}, async (page) => {
                 await openWatch(page);
