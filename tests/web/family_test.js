@@ -109,17 +109,17 @@ async function expectChosen(page, each, boat) {
 // The search view shows the start of n of each, the state space of n of each
 // and a boat of so many, and says no limit can bring everyone across just
 // when the tests' own search finds no way. The space is drawn after the
-// step, so it is waited for.
+// step, so it is waited for; a wait that runs out leaves it to the checks
+// to say what is drawn instead.
 async function expectWatched(page, each, boat) {
     const puzzle = `${each} of each, a boat of ${boat}`;
     const wanted = stateSpace(each, boat);
-    const drawn = () => page.evaluate(() => ({
+    await page.waitForFunction((n) => document.querySelectorAll("#watch-space [data-cell]").length === n, wanted.cells.length,
+        { timeout: 15000 }).catch(() => null);
+    const space = await page.evaluate(() => ({
         cells: [...document.querySelectorAll("#watch-space [data-cell]")].map((cell) => cell.dataset.cell).sort(),
         crossings: [...document.querySelectorAll("#watch-space path.crossing")].map((path) => `${path.dataset.from}|${path.dataset.to}`).sort(),
     }));
-    await page.waitForFunction((n) => document.querySelectorAll("#watch-space [data-cell]").length === n, wanted.cells.length,
-        { timeout: 15000 }).catch(() => null);
-    const space = await drawn();
     expect(same(space.cells, wanted.cells), `${puzzle}: the search view's state space has the cells ${JSON.stringify(space.cells)}`);
     expect(same(space.crossings, wanted.crossings), `${puzzle}: the search view's state space draws ${space.crossings.length} ` +
         `crossings, not the ${wanted.crossings.length} of the tests' own rules`);
