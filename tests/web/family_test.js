@@ -2,7 +2,8 @@
 // the two lists that choose one, the game played at four of each with a
 // boat of three, the table of every puzzle's fewest crossings held to the
 // tests' own breadth-first search, links that name a puzzle, good and bad,
-// and axe-core's rules at 1280 and 360 px.
+// the search view following the puzzle chosen, and axe-core's rules at 1280
+// and 360 px.
 //
 // node family_test.js <check> <chromium> <site folder> <expected-sweep program>
 "use strict";
@@ -18,10 +19,9 @@ const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
 
 // The tests' own reading of the puzzle: a load is one up to `boat` people
 // from the bank the boat lies at, and no bank has its missionaries
-// outnumbered. Breadth first, so that the first path to the goal is a
-// shortest; null when the goal cannot be reached.
-function shortestPath(each, boat) {
-    const safe = (bank) => bank.m === 0 || bank.m >= bank.c;
+// outnumbered.
+const safe = (bank) => bank.m === 0 || bank.m >= bank.c;
+function loadsOf(boat) {
     const loads = [];
     for (let m = 0; m <= boat; ++m) {
         for (let c = 0; m + c <= boat; ++c) {
@@ -30,6 +30,15 @@ function shortestPath(each, boat) {
             }
         }
     }
+    return loads;
+}
+
+const possible = (state) => [state.left, state.right].every((bank) => bank.m >= 0 && bank.c >= 0 && safe(bank));
+
+// Breadth first, so that the first path to the goal is a shortest; null
+// when the goal cannot be reached.
+function shortestPath(each, boat) {
+    const loads = loadsOf(boat);
     const start = { left: { m: each, c: each }, right: NOBODY, boat: "left" };
     const key = (state) => JSON.stringify([state.left, state.boat]);
     const seen = new Map([[key(start), null]]);
@@ -45,14 +54,32 @@ function shortestPath(each, boat) {
         }
         for (const load of loads) {
             const next = crossed(state, load);
-            const banks = [next.left, next.right];
-            if (banks.every((bank) => bank.m >= 0 && bank.c >= 0 && safe(bank)) && !seen.has(key(next))) {
+            if (possible(next) && !seen.has(key(next))) {
                 seen.set(key(next), state);
                 queue.push(next);
             }
         }
     }
     return null;
+}
+
+// The state space of n of each, as the search view draws it: a cell for each
+// left bank, and each crossing once, from a state of safe banks with the boat
+// on the left, by a load of a boat of `boat`, to one of safe banks.
+function stateSpace(each, boat) {
+    const cells = [];
+    const crossings = [];
+    for (let m = 0; m <= each; ++m) {
+        for (let c = 0; c <= each; ++c) {
+            cells.push(`${m} ${c}`);
+            const from = { left: { m, c }, right: { m: each - m, c: each - c }, boat: "left" };
+            if (possible(from)) {
+                crossings.push(...loadsOf(boat).map((load) => crossed(from, load)).filter(possible)
+                    .map((to) => `${m} ${c} left|${to.left.m} ${to.left.c} right`));
+            }
+        }
+    }
+    return { cells: cells.sort(), crossings: crossings.sort() };
 }
 
 const lists = (page) => ({ each: page.getByLabel("Missionaries, and as many cannibals", { exact: true }),
@@ -77,6 +104,32 @@ async function expectStart(page, each, holds) {
 async function expectChosen(page, each, boat) {
     const chosen = { each: await lists(page).each.inputValue(), boat: await lists(page).boat.inputValue() };
     expect(same(chosen, { each: String(each), boat: String(boat) }), `the lists show ${JSON.stringify(chosen)}, not ${each} and ${boat}`);
+}
+
+// The search view shows the start of n of each, the state space of n of each
+// and a boat of so many, and says no limit can bring everyone across just
+// when the tests' own search finds no way. The space is drawn after the
+// step, so it is waited for; a wait that runs out leaves it to the checks
+// to say what is drawn instead.
+async function expectWatched(page, each, boat) {
+    const puzzle = `${each} of each, a boat of ${boat}`;
+    const wanted = stateSpace(each, boat);
+    await page.waitForFunction((n) => document.querySelectorAll("#watch-space [data-cell]").length === n, wanted.cells.length,
+        { timeout: 15000 }).catch(() => null);
+    const space = await page.evaluate(() => ({
+        cells: [...document.querySelectorAll("#watch-space [data-cell]")].map((cell) => cell.dataset.cell).sort(),
+        crossings: [...document.querySelectorAll("#watch-space path.crossing")].map((path) => `${path.dataset.from}|${path.dataset.to}`).sort(),
+    }));
+    expect(same(space.cells, wanted.cells), `${puzzle}: the search view's state space has the cells ${JSON.stringify(space.cells)}`);
+    expect(same(space.crossings, wanted.crossings), `${puzzle}: the search view's state space draws ${space.crossings.length} ` +
+        `crossings, not the ${wanted.crossings.length} of the tests' own rules`);
+    const shown = await readPicture(page, "#watch-picture");
+    expect(same(shown.left, { m: each, c: each }) && same(shown.right, NOBODY) && shown.boat === "left",
+        `${puzzle}: the search view's picture shows ${JSON.stringify(shown)}, not the start`);
+    const none = shortestPath(each, boat) === null;
+    const notes = await page.locator("#watch-across-notes").innerText();
+    expect(notes.includes("No limit can bring everyone across") === none,
+        `${puzzle}: the search view ${none ? "does not say" : "says"} no limit can bring everyone across`);
 }
 
 const tableReady = (page) => page.waitForFunction(() => !document.getElementById("fewest-table").hasAttribute("aria-busy"),
@@ -247,6 +300,18 @@ const checks = {
                 await expectChosen(page, 7, 4);
                 await expectStart(page, 7, "one to four people");
             })],
+    ],
+    watch: (browser) => [
+        ["the search view follows the puzzle the link names and each the lists choose: its start, its state space and its proof " +
+            "that none can be solved, by the tests' own rules",
+        () => withVisit(browser, `${siteUrl}#watch?missionaries=4&boat=3`, {}, async (page) => {
+            await expectWatched(page, 4, 3);
+            for (const [each, boat] of [[2, 1], [5, 4], [6, 3], [3, 2]]) {
+                await lists(page).each.selectOption(String(each));
+                await lists(page).boat.selectOption(String(boat));
+                await expectWatched(page, each, boat);
+            }
+        })],
     ],
     axe: (browser) => [...[[1280, 900], [360, 800]].map(([width, height]) => [
         `axe-core at ${width} px: the table done, the game at four of each with three aboard, a puzzle with no solution, a bad link`,
