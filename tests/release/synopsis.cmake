@@ -5,8 +5,15 @@
 #
 # cmake -DCONTROL=<debian/control> -DDESCRIPTION=<the project's description> -P synopsis.cmake
 
-file(STRINGS ${CONTROL} lines REGEX "^Description: ")
-string(REGEX REPLACE "^Description: " "" synopsis "${lines}")
+# The program's package is one of the source's; its description follows its name.
+file(STRINGS ${CONTROL} lines REGEX "^(Package|Description): ")
+list(FIND lines "Package: river-crossing" package)
+if(package EQUAL -1)
+    message(FATAL_ERROR "debian/control has no package river-crossing")
+endif()
+math(EXPR package "${package} + 1")
+list(GET lines ${package} synopsis)
+string(REGEX REPLACE "^Description: " "" synopsis "${synopsis}")
 if(NOT synopsis STREQUAL DESCRIPTION)
     message(FATAL_ERROR "debian/control describes the package as '${synopsis}', "
                         "the build as '${DESCRIPTION}'")

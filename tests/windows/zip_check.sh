@@ -3,16 +3,16 @@
 # check, named by the first argument, per CTest test.
 #
 # zip_check.sh <check> <zip> <version> <source folder> <built program>
-#              <folder of the built texts> <objdump> [emulator...]
+#              <folder of the built texts> <built site> <tidy> <objdump> [emulator...]
 set -euo pipefail
 
-check=$1 zip=$2 version=$3 source=$4 built=$5 texts=$6 objdump=$7
-shift 7
+check=$1 zip=$2 version=$3 source=$4 built=$5 texts=$6 site=$7 tidy=$8 objdump=$9
+shift 9
 top=$(basename "$zip" .zip)
 
 # The zip made from this build, not one left from an earlier one: it is
 # newer than everything it packs.
-for made in "$built" "$texts/README.txt" "$texts/LICENSE.txt"; do
+for made in "$built" "$texts/README.txt" "$texts/LICENSE.txt" "$site"/*; do
     if [[ ! $zip -nt $made ]]; then
         echo "$zip is older than $made: package this build (cpack --preset windows) before testing its zip"
         exit 1
@@ -20,7 +20,9 @@ for made in "$built" "$texts/README.txt" "$texts/LICENSE.txt"; do
 done
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-unzip -q "$zip" -d "$scratch"
+# The zip holds no folder entries: unzip makes the folders, here with the
+# modes a user's would have, whatever the umask the tests run under.
+(umask 022 && unzip -q "$zip" -d "$scratch")
 exe=$scratch/$top/river-crossing.exe
 
 fail() {
@@ -31,10 +33,27 @@ fail() {
 case $check in
 layout)
     unzip -Z1 "$zip" >"$scratch/entries"
-    printf '%s\n' "$top/LICENSE.txt" "$top/README.txt" "$top/river-crossing.exe" |
+    { printf '%s\n' "$top/LICENSE.txt" "$top/README.txt" "$top/river-crossing.exe"
+      (cd "$site" && find . -type f -printf "$top/lesson/%P\n"); } | LC_ALL=C sort |
         diff -u - "$scratch/entries"
     cmp "$built" "$exe" || fail "the zipped program is not the program the tests ran"
-    echo "one folder with the program the tests ran, LICENSE.txt and README.txt"
+    echo "one folder with the program the tests ran, LICENSE.txt, README.txt and the lesson's folder"
+    ;;
+lesson)
+    lesson=$scratch/$top/lesson
+    (cd "$site" && find . -type f -printf '%P\n') | sort >"$scratch/site-files"
+    test -s "$scratch/site-files" || fail "the built site $site holds no file"
+    while read -r file; do
+        cmp "$site/$file" "$lesson/$file" || fail "the lesson's $file is not the built site's"
+        # What the site copies as it is, the stylesheet and the page's
+        # scripts, is the source's own.
+        if [[ -f $source/packaging/web/$file ]]; then
+            cmp "$source/packaging/web/$file" "$lesson/$file" || fail "the lesson's $file is not packaging/web/$file"
+        fi
+    done <"$scratch/site-files"
+    # The web release's own check of its folder, on the folder as unzipped.
+    bash "$source/tests/web/site_check.sh" "$lesson" "$tidy" || fail "the lesson is not a whole site"
+    echo "the lesson is the site as built, each file copied as it is the source's own"
     ;;
 program)
     # objdump writes the link time in the local time zone.
@@ -60,7 +79,9 @@ texts)
     fi
     grep -qx $'Version '"$version"$', for 64-bit Windows.\r' "$scratch/$top/README.txt" ||
         fail "README.txt does not name version $version"
-    echo "LICENSE.txt is LICENSE and README.txt names the version, both with CR LF line ends"
+    grep -qF 'lesson\index.html' "$scratch/$top/README.txt" || fail "README.txt does not say to open lesson\index.html"
+    test -f "$scratch/$top/lesson/index.html" || fail "README.txt names lesson\index.html, which the zip does not hold"
+    echo "LICENSE.txt is LICENSE and README.txt names the version and the lesson's page, both with CR LF line ends"
     ;;
 wine)
     "$@" "$exe" </dev/null >"$scratch/eof.out" || fail "status $? at end of input"
