@@ -45,15 +45,20 @@ lesson)
     test -s "$scratch/site-files" || fail "the built site $site holds no file"
     while read -r file; do
         cmp "$site/$file" "$lesson/$file" || fail "the lesson's $file is not the built site's"
-        # What the site copies as it is, the stylesheet and the page's
-        # scripts, is the source's own.
+        # What the site makes from a source of the checkout, the stylesheet
+        # and the page's scripts, it made again since that source last
+        # changed; what it copies as it is, the stylesheet, is the source's
+        # own (the scripts are Terser's copies, without their comments).
         if [[ -f $source/packaging/web/$file ]]; then
-            cmp "$source/packaging/web/$file" "$lesson/$file" || fail "the lesson's $file is not packaging/web/$file"
+            [[ ! $source/packaging/web/$file -nt $site/$file ]] ||
+                fail "the lesson's $file is older than packaging/web/$file: the lesson was not built again"
+            [[ $file == *.js ]] || cmp "$source/packaging/web/$file" "$lesson/$file" ||
+                fail "the lesson's $file is not packaging/web/$file"
         fi
     done <"$scratch/site-files"
     # The web release's own check of its folder, on the folder as unzipped.
     bash "$source/tests/web/site_check.sh" "$lesson" "$tidy" || fail "the lesson is not a whole site"
-    echo "the lesson is the site as built, each file copied as it is the source's own"
+    echo "the lesson is the site as built, each file made since its source changed"
     ;;
 program)
     # objdump writes the link time in the local time zone.
