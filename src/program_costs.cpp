@@ -19,7 +19,7 @@ public:
         limit = at_limit;
         reached = false;
         cut = false;
-        costs.start_pass();
+        costs.add(Textbook_kind::started);
         crossing.set_limit(limit);
         crossing.solve(0);
         const Outcome outcome =
@@ -39,7 +39,7 @@ private:
                 on_load(depth, event.get_verdict());
                 break;
             case Event_kind::cut:
-                costs.add_cutoff();
+                costs.add(Textbook_kind::cutoff);
                 cut = true;
                 break;
             case Event_kind::goal:
@@ -52,14 +52,14 @@ private:
     }
 
     void on_call(int depth, const Member& left) {
-        costs.add_generated(depth);
+        costs.add(Textbook_kind::generated, depth);
         if (depth > limit) {
             return;
         }
-        costs.add_goal_test();
+        costs.add(Textbook_kind::goal_test);
         const Crossing_state state(left.get_missionaries(), left.get_cannibals(), depth % 2 == 0);
         if (!problem.is_goal(state)) {
-            costs.add_expanded();
+            costs.add(Textbook_kind::expanded);
             costs.change_frontier(static_cast<int>(problem.actions(state).size()));
         }
     }
@@ -72,8 +72,8 @@ private:
         }
         costs.change_frontier(-1);
         if (reason == Reason::repeat) {
-            costs.add_generated(depth + 1);
-            costs.add_cycle();
+            costs.add(Textbook_kind::generated, depth + 1);
+            costs.add(Textbook_kind::cycle);
         }
     }
 

@@ -1,6 +1,6 @@
 #include "search_tree.h"
 
-#include <algorithm>
+#include <utility>
 
 Search_tree::Search_tree(const Crossing_problem& searched, const Textbook_listener* heard_by,
                          Heuristic estimate)
@@ -71,23 +71,30 @@ void Search_tree::tell_met(int forward, int backward) const {
     }
 }
 
-Textbook_result Search_tree::finish(Outcome outcome, int goal, int joined) const {
+std::vector<Crossing_state> Search_tree::path_to(int number) const {
+    std::vector<Crossing_state> path(static_cast<std::size_t>(node(number).g + 1),
+                                     node(number).state);
+    for (int up = number; up >= 0; up = node(up).parent) {
+        path[static_cast<std::size_t>(node(up).g)] = node(up).state;
+    }
+    return path;
+}
+
+Textbook_result Search_tree::finish(Outcome outcome, int goal) const {
     std::vector<Crossing_state> path;
-    for (int up = goal; up >= 0; up = node(up).parent) {
-        path.push_back(node(up).state);
+    if (goal >= 0) {
+        path = path_to(goal);
     }
-    std::reverse(path.begin(), path.end());
-    // The backward half's node is the state the two halves share, which the
-    // forward half's path already ends on.
-    for (int up = joined >= 0 ? node(joined).parent : -1; up >= 0; up = node(up).parent) {
-        path.push_back(node(up).state);
-    }
+    tell_result(outcome, goal, -1, static_cast<int>(path.size()) - 1);
+    return {outcome, std::move(path)};
+}
+
+void Search_tree::tell_result(Outcome outcome, int goal, int joined, int length) const {
     if (listener != nullptr) {
         Search_node about =
             goal >= 0 ? node(goal)
                       : Search_node{problem.get_initial(), -1, -1, -1, Direction::forward};
-        about.g = static_cast<int>(path.size()) - 1;
+        about.g = length;
         listener->tell(Textbook_event::result(outcome, goal, joined, about));
     }
-    return {outcome, path};
 }

@@ -37,10 +37,14 @@ public:
     // Tells of a meeting of the two halves of a bidirectional search.
     void tell_met(int forward, int backward) const;
 
-    // Tells the search's return and makes its result: with a solution, the
-    // path to `goal`, and on from there back along `joined`'s ancestors
-    // where a bidirectional search joins two nodes.
-    Textbook_result finish(Outcome outcome, int goal = -1, int joined = -1) const;
+    // The states from the root to the node.
+    std::vector<Crossing_state> path_to(int number) const;
+    // Tells the search's return and makes its result, with a solution the
+    // path to `goal`.
+    Textbook_result finish(Outcome outcome, int goal = -1) const;
+    // Tells the return of a search whose solution, of `length` crossings,
+    // joins `goal` to the backward half's node `joined`.
+    void tell_result(Outcome outcome, int goal, int joined, int length) const;
 
 private:
     const Crossing_problem& problem;

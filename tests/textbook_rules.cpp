@@ -145,27 +145,16 @@ std::vector<Book_state> Book_tree::note_result(int outcome, int goal, int joined
     return path;
 }
 
-void Heard::hear(void* context, const Textbook_event& event) {
+Step step_of(const Textbook_event& event) {
     const Search_node& node = event.get_node();
     const Crossing_state& state = node.state;
-    static_cast<Heard*>(context)->steps.push_back(
-        {event.get_kind(), event.get_number(), node.parent,
-         Book_state{state.get_missionaries(), state.get_cannibals(), state.is_boat_left()}, node.g,
-         node.h, node.direction == Direction::backward, event.get_joined(),
-         event.get_kind() == Textbook_kind::result ? static_cast<int>(event.get_outcome()) : -1});
-}
-
-std::string first_difference(const std::vector<Step>& expected, const std::vector<Step>& heard) {
-    const std::size_t shared = std::min(expected.size(), heard.size());
-    for (std::size_t i = 0; i < shared; ++i) {
-        if (!(expected[i] == heard[i])) {
-            return "step " + std::to_string(i) + ": expected " + describe(expected[i]) +
-                   ", heard " + describe(heard[i]);
-        }
-    }
-    if (expected.size() != heard.size()) {
-        return std::to_string(expected.size()) + " steps expected, " +
-               std::to_string(heard.size()) + " heard";
-    }
-    return "";
+    return {event.get_kind(),
+            event.get_number(),
+            node.parent,
+            Book_state{state.get_missionaries(), state.get_cannibals(), state.is_boat_left()},
+            node.g,
+            node.h,
+            node.direction == Direction::backward,
+            event.get_joined(),
+            event.get_kind() == Textbook_kind::result ? static_cast<int>(event.get_outcome()) : -1};
 }

@@ -98,14 +98,7 @@ private:
     std::vector<Node> nodes;
 };
 
-// The library's events as steps, heard by a listener of the tests'.
-struct Heard {
-    static void hear(void* context, const Textbook_event& event);
-    std::vector<Step> steps;
-};
-
-// The index of the first step where two lists differ, with both steps, or
-// "" when they are the same.
-std::string first_difference(const std::vector<Step>& expected, const std::vector<Step>& heard);
+// One of the library's events as a step.
+Step step_of(const Textbook_event& event);
 
 #endif

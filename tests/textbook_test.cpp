@@ -23,7 +23,8 @@ constexpr int solution = 0;
 constexpr int failure = 1;
 constexpr int cutoff = 2;
 
-// What one of the tests' searches leaves: every step, and the solution.
+// What one pass of the tests' searches leaves: every step, and the
+// solution.
 struct Book_run {
     std::vector<Step> steps;
     std::vector<Book_state> solution;
@@ -81,20 +82,19 @@ private:
     Book_tree& tree;
 };
 
-Book_run third_edition(const Book_rules& rules, int limit, Book_run run = {}) {
+Book_run third_edition(const Book_rules& rules, int limit) {
     Book_tree tree;
     tree.note_start(limit, rules.start());
     Third_edition_dls dls(rules, tree);
     const int outcome = dls.recursive_dls(tree.make(rules.start(), -1), limit);
-    const std::vector<Book_state> path = tree.note_result(outcome, dls.goal);
-    run.steps.insert(run.steps.end(), tree.steps.begin(), tree.steps.end());
-    return {run.steps, path, outcome};
+    std::vector<Book_state> path = tree.note_result(outcome, dls.goal);
+    return {std::move(tree.steps), std::move(path), outcome};
 }
 
 // DEPTH-LIMITED-SEARCH, 4th edition: a LIFO frontier; the goal test on the
 // node popped; deeper than the limit, the result is cutoff; else, unless it
 // is a cycle, its children pushed in the order of its actions.
-Book_run fourth_edition(const Book_rules& rules, int limit, Book_run run = {}) {
+Book_run fourth_edition(const Book_rules& rules, int limit) {
     Book_tree tree;
     tree.note_start(limit, rules.start());
     std::vector<int> frontier{tree.make(rules.start(), -1)};
@@ -123,57 +123,35 @@ Book_run fourth_edition(const Book_rules& rules, int limit, Book_run run = {}) {
             }
         }
     }
-    const std::vector<Book_state> path = tree.note_result(result, goal);
-    run.steps.insert(run.steps.end(), tree.steps.begin(), tree.steps.end());
-    return {run.steps, path, result};
+    std::vector<Book_state> path = tree.note_result(result, goal);
+    return {std::move(tree.steps), std::move(path), result};
 }
 
-// ITERATIVE-DEEPENING-SEARCH, alike in both editions: the limits 0, 1, 2
-// and on until a pass returns anything but cutoff.
-Book_run deepening(const Book_rules& rules,
-                   const std::function<Book_run(const Book_rules&, int, Book_run)>& pass) {
-    Book_run run{{}, {}, cutoff};
-    for (int depth = 0; run.outcome == cutoff; ++depth) {
-        run = pass(rules, depth, run);
-    }
-    return run;
-}
+using Book_pass = Book_run (*)(const Book_rules& rules, int limit);
 
 // A search as the library makes it, heard step by step.
 using Library_search =
     std::function<Textbook_result(const Crossing_problem&, int limit, const Textbook_listener*)>;
 
+// A strategy, as the tests make each pass of it and as the library makes
+// it. ITERATIVE-DEEPENING-SEARCH, alike in both editions, makes passes at
+// the limits 0, 1, 2 and on until one returns anything but cutoff.
 struct Variant {
     const char* name;
-    // Whether the search takes a limit; a deepening is run once.
-    bool limited;
-    std::function<Book_run(const Book_rules&, int limit)> book;
+    Book_pass pass;
+    bool deepening;
     Library_search library;
 };
 
 const std::vector<Variant>& variants() {
     static const std::vector<Variant> listed = {
-        {"3rd edition's depth-limited search", true,
-         [](const Book_rules& rules, int limit) { return third_edition(rules, limit); },
-         depth_limited_search_3rd},
-        {"4th edition's depth-limited search", true,
-         [](const Book_rules& rules, int limit) { return fourth_edition(rules, limit); },
-         depth_limited_search_4th},
-        {"3rd edition's iterative deepening", false,
-         [](const Book_rules& rules, int) {
-             return deepening(rules, [](const Book_rules& puzzle, int depth, Book_run run) {
-                 return third_edition(puzzle, depth, std::move(run));
-             });
-         },
+        {"3rd edition's depth-limited search", third_edition, false, depth_limited_search_3rd},
+        {"4th edition's depth-limited search", fourth_edition, false, depth_limited_search_4th},
+        {"3rd edition's iterative deepening", third_edition, true,
          [](const Crossing_problem& problem, int, const Textbook_listener* listener) {
              return iterative_deepening_search(problem, Edition::third, listener);
          }},
-        {"4th edition's iterative deepening", false,
-         [](const Book_rules& rules, int) {
-             return deepening(rules, [](const Book_rules& puzzle, int depth, Book_run run) {
-                 return fourth_edition(puzzle, depth, std::move(run));
-             });
-         },
+        {"4th edition's iterative deepening", fourth_edition, true,
          [](const Crossing_problem& problem, int, const Textbook_listener* listener) {
              return iterative_deepening_search(problem, Edition::fourth, listener);
          }},
@@ -194,56 +172,8 @@ Crossing_problem problem_of(const Book_rules& rules) {
     return {rules.get_m(), rules.get_c(), rules.get_boat()};
 }
 
-// Calls `check` with every variant, puzzle and limit the tests cover: each
-// puzzle of the family at limits 0 to 15, a deepening once.
-void for_each_case(const std::function<void(const Variant&, const Book_rules&, int limit)>& check) {
-    for (const Variant& variant : variants()) {
-        for (const Book_rules& rules : family()) {
-            for (int limit = 0; limit <= (variant.limited ? 15 : 0); ++limit) {
-                check(variant, rules, limit);
-            }
-        }
-    }
-}
-
-}  // namespace
-
-TEST(Textbook, EachSearchTakesTheBooksStepsInTheBooksOrder) {
-    std::array<int, 3> outcomes{};
-    for_each_case([&](const Variant& variant, const Book_rules& rules, int limit) {
-        const Book_run expected = variant.book(rules, limit);
-        Heard heard;
-        const Textbook_listener listener(Heard::hear, &heard);
-        const Textbook_result result = variant.library(problem_of(rules), limit, &listener);
-        const std::string what =
-            std::string(variant.name) + ", " + rules.name() + ", limit " + std::to_string(limit);
-        EXPECT_EQ(first_difference(expected.steps, heard.steps), "") << what;
-        EXPECT_EQ(static_cast<int>(result.get_outcome()), expected.outcome) << what;
-        EXPECT_TRUE(as_book(result.get_solution()) == expected.solution) << what;
-        ++outcomes[static_cast<std::size_t>(expected.outcome)];
-    });
-    // Guards against a table in which some outcome never arises.
-    EXPECT_GT(outcomes[solution], 0);
-    EXPECT_GT(outcomes[failure], 0);
-    EXPECT_GT(outcomes[cutoff], 0);
-}
-
-// A search told to nobody takes the same course and returns the same.
-TEST(Textbook, EachSearchReturnsTheSameUnheard) {
-    for_each_case([&](const Variant& variant, const Book_rules& rules, int limit) {
-        const Book_run expected = variant.book(rules, limit);
-        const Textbook_result result = variant.library(problem_of(rules), limit, nullptr);
-        EXPECT_EQ(static_cast<int>(result.get_outcome()), expected.outcome)
-            << variant.name << ", " << rules.name() << ", limit " << limit;
-        EXPECT_TRUE(as_book(result.get_solution()) == expected.solution)
-            << variant.name << ", " << rules.name() << ", limit " << limit;
-    });
-}
-
-namespace {
-
-// The costs of a list of steps, counted by the tests: each kind of step, the
-// frontier replayed entry by entry, a deepening's passes added up.
+// The costs of the tests' own steps: each kind of step, the frontier
+// replayed entry by entry, a deepening's passes added up.
 struct Tally {
     int generated = 0;
     int expanded = 0;
@@ -257,14 +187,13 @@ struct Tally {
     int length = -1;
 };
 
-Tally tally_of(const std::vector<Step>& steps) {
-    Tally tally;
+// Adds the steps of one pass to `tally`.
+void add_up(const std::vector<Step>& steps, Tally& tally) {
     int frontier = 0;
     for (const Step& step : steps) {
         switch (step.kind) {
             case Textbook_kind::started:
                 ++tally.passes;
-                frontier = 0;
                 break;
             case Textbook_kind::generated:
                 ++tally.generated;
@@ -296,8 +225,127 @@ Tally tally_of(const std::vector<Step>& steps) {
                 break;
         }
     }
-    return tally;
 }
+
+// The tests' own search: each pass the variant makes, to the last, whose
+// run it gives, with the tally of every pass.
+Book_run book_search(const Variant& variant, const Book_rules& rules, int limit, Tally& tally) {
+    for (int depth = variant.deepening ? 0 : limit;; ++depth) {
+        Book_run run = variant.pass(rules, depth);
+        add_up(run.steps, tally);
+        if (!variant.deepening || run.outcome != cutoff) {
+            return run;
+        }
+    }
+}
+
+// Follows a library search step by step against the tests' own: at each
+// start it makes the tests' pass at the limit that pass should have, and
+// holds every step that follows to that pass's, so that a deepening is
+// compared a pass at a time.
+class Followed {
+public:
+    Followed(const Book_rules& puzzle, const Variant& strategy, int at_limit)
+        : rules(puzzle), variant(strategy), limit(at_limit) {}
+
+    static void hear(void* context, const Textbook_event& event) {
+        static_cast<Followed*>(context)->follow(step_of(event));
+    }
+
+    // "" when the library took every step of the tests' passes and no other.
+    std::string difference() const {
+        if (!wrong.empty()) {
+            return wrong;
+        }
+        if (passes == 0 || at != expected.steps.size()) {
+            return "the search ended " + std::to_string(expected.steps.size() - at) +
+                   " steps early, in pass " + std::to_string(passes);
+        }
+        return variant.deepening && expected.outcome == cutoff ? "deepening stopped at a cutoff"
+                                                               : "";
+    }
+
+    // The tests' last pass.
+    Book_run expected;
+
+private:
+    void follow(const Step& step) {
+        if (!wrong.empty()) {
+            return;
+        }
+        if (step.kind == Textbook_kind::started && at == expected.steps.size()) {
+            if (passes > 0 && (!variant.deepening || expected.outcome != cutoff)) {
+                wrong = "a pass after the last the book makes";
+                return;
+            }
+            expected = variant.pass(rules, variant.deepening ? passes : limit);
+            at = 0;
+            ++passes;
+        }
+        if (at >= expected.steps.size()) {
+            wrong = "a step after the search's end: " + describe(step);
+        } else if (!(expected.steps[at] == step)) {
+            wrong = "pass " + std::to_string(passes) + ", step " + std::to_string(at) +
+                    ": expected " + describe(expected.steps[at]) + ", heard " + describe(step);
+        }
+        ++at;
+    }
+
+    const Book_rules& rules;
+    const Variant& variant;
+    int limit;
+    int passes = 0;
+    std::size_t at = 0;
+    std::string wrong;
+};
+
+// Calls `check` with every variant, puzzle and limit the tests cover: each
+// puzzle of the family at limits 0 to 15, a deepening once.
+void for_each_case(const std::function<void(const Variant&, const Book_rules&, int limit)>& check) {
+    for (const Variant& variant : variants()) {
+        for (const Book_rules& rules : family()) {
+            for (int limit = 0; limit <= (variant.deepening ? 0 : 15); ++limit) {
+                check(variant, rules, limit);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+TEST(Textbook, EachSearchTakesTheBooksStepsInTheBooksOrder) {
+    std::array<int, 3> outcomes{};
+    for_each_case([&](const Variant& variant, const Book_rules& rules, int limit) {
+        Followed followed(rules, variant, limit);
+        const Textbook_listener listener(Followed::hear, &followed);
+        const Textbook_result result = variant.library(problem_of(rules), limit, &listener);
+        const std::string what =
+            std::string(variant.name) + ", " + rules.name() + ", limit " + std::to_string(limit);
+        EXPECT_EQ(followed.difference(), "") << what;
+        EXPECT_EQ(static_cast<int>(result.get_outcome()), followed.expected.outcome) << what;
+        EXPECT_TRUE(as_book(result.get_solution()) == followed.expected.solution) << what;
+        ++outcomes[static_cast<std::size_t>(followed.expected.outcome)];
+    });
+    // Guards against a table in which some outcome never arises.
+    EXPECT_GT(outcomes[solution], 0);
+    EXPECT_GT(outcomes[failure], 0);
+    EXPECT_GT(outcomes[cutoff], 0);
+}
+
+// A search told to nobody takes the same course and returns the same.
+TEST(Textbook, EachSearchReturnsTheSameUnheard) {
+    for_each_case([&](const Variant& variant, const Book_rules& rules, int limit) {
+        Tally tally;
+        const Book_run expected = book_search(variant, rules, limit, tally);
+        const Textbook_result result = variant.library(problem_of(rules), limit, nullptr);
+        EXPECT_EQ(static_cast<int>(result.get_outcome()), expected.outcome)
+            << variant.name << ", " << rules.name() << ", limit " << limit;
+        EXPECT_TRUE(as_book(result.get_solution()) == expected.solution)
+            << variant.name << ", " << rules.name() << ", limit " << limit;
+    });
+}
+
+namespace {
 
 // The program's own search, counted from its rules as its documentation
 // states them: each call a node, the limit tested as a call starts, then
@@ -400,7 +448,9 @@ TEST(Textbook, CostsAreThoseOfTheStepsTaken) {
         Search_costs costs;
         const Textbook_listener listener(Search_costs::count, &costs);
         variant.library(problem_of(rules), limit, &listener);
-        EXPECT_EQ(compare(tally_of(variant.book(rules, limit).steps), costs), "")
+        Tally tally;
+        book_search(variant, rules, limit, tally);
+        EXPECT_EQ(compare(tally, costs), "")
             << variant.name << ", " << rules.name() << ", limit " << limit;
         EXPECT_EQ(costs.get_largest_reached(), 0) << variant.name << ", " << rules.name();
     });
