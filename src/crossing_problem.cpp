@@ -15,9 +15,9 @@ Crossing_problem::Crossing_problem(int m, int c, int capacity)
 
 const Crossing_state& Crossing_problem::get_initial() const { return initial; }
 
-Crossing_state Crossing_problem::get_goal() const { return {0, 0, false}; }
+Crossing_state Crossing_problem::get_goal() { return {0, 0, false}; }
 
-bool Crossing_problem::is_goal(const Crossing_state& state) const {
+bool Crossing_problem::is_goal(const Crossing_state& state) {
     return state.get_missionaries() == 0 && state.get_cannibals() == 0;
 }
 
@@ -42,7 +42,7 @@ std::vector<Member> Crossing_problem::actions(const Crossing_state& state) const
     return found;
 }
 
-Crossing_state Crossing_problem::result(const Crossing_state& state, const Member& load) const {
+Crossing_state Crossing_problem::result(const Crossing_state& state, const Member& load) {
     const int sign = state.is_boat_left() ? -1 : 1;
     return {state.get_missionaries() + sign * load.get_missionaries(),
             state.get_cannibals() + sign * load.get_cannibals(), !state.is_boat_left()};

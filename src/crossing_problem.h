@@ -39,15 +39,15 @@ public:
 
     const Crossing_state& get_initial() const;
     // Everyone across, the boat with them: where a search backwards starts.
-    Crossing_state get_goal() const;
+    static Crossing_state get_goal();
     // Whether everyone is across: the left bank is empty.
-    bool is_goal(const Crossing_state& state) const;
+    static bool is_goal(const Crossing_state& state);
 
     // ACTIONS(s): the loads on the boat's bank whose crossing leaves both
     // banks safe, in the order the program tries them.
     std::vector<Member> actions(const Crossing_state& state) const;
     // RESULT(s, a): the load crosses to the other bank, and the boat with it.
-    Crossing_state result(const Crossing_state& state, const Member& load) const;
+    static Crossing_state result(const Crossing_state& state, const Member& load);
 
     // The people on the left bank at the start, and the boat's size.
     const Member& get_totals() const;

@@ -24,7 +24,7 @@ public:
     // `goal`.
     Outcome search(const Crossing_problem& problem, int number, int limit) {
         tree.tell(Textbook_kind::goal_test, number);
-        if (problem.is_goal(tree.node(number).state)) {
+        if (Crossing_problem::is_goal(tree.node(number).state)) {
             goal = number;
             return Outcome::solution;
         }

@@ -21,7 +21,7 @@ Textbook_result depth_limited_search_4th(const Crossing_problem& problem, int li
         frontier.pop_back();
         tree.tell(Textbook_kind::popped, node);
         tree.tell(Textbook_kind::goal_test, node);
-        if (problem.is_goal(tree.node(node).state)) {
+        if (Crossing_problem::is_goal(tree.node(node).state)) {
             return tree.finish(Outcome::solution, node);
         }
         if (tree.node(node).g > limit) {

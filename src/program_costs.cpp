@@ -17,15 +17,10 @@ public:
 
     Outcome search(Crossing& crossing, int at_limit) {
         limit = at_limit;
-        reached = false;
-        cut = false;
-        costs.add(Textbook_kind::started);
         crossing.set_limit(limit);
         crossing.solve(0);
-        const Outcome outcome =
-            reached ? Outcome::solution : (cut ? Outcome::cutoff : Outcome::failure);
-        costs.finish(outcome, limit);
-        return outcome;
+        costs.finish(outcome(), limit);
+        return outcome();
     }
 
 private:
@@ -51,14 +46,24 @@ private:
         }
     }
 
+    // What the pass returns, as its events have told.
+    Outcome outcome() const {
+        return reached ? Outcome::solution : (cut ? Outcome::cutoff : Outcome::failure);
+    }
+
     void on_call(int depth, const Member& left) {
+        if (depth == 0) {
+            costs.add(Textbook_kind::started);
+            reached = false;
+            cut = false;
+        }
         costs.add(Textbook_kind::generated, depth);
         if (depth > limit) {
             return;
         }
         costs.add(Textbook_kind::goal_test);
         const Crossing_state state(left.get_missionaries(), left.get_cannibals(), depth % 2 == 0);
-        if (!problem.is_goal(state)) {
+        if (!Crossing_problem::is_goal(state)) {
             costs.add(Textbook_kind::expanded);
             costs.change_frontier(static_cast<int>(problem.actions(state).size()));
         }

@@ -8,7 +8,7 @@ Search_tree::Search_tree(const Crossing_problem& searched, const Textbook_listen
 
 int Search_tree::add_root(Direction direction) {
     const Crossing_state state =
-        direction == Direction::forward ? problem.get_initial() : problem.get_goal();
+        direction == Direction::forward ? problem.get_initial() : Crossing_problem::get_goal();
     nodes.push_back(
         {state, -1, 0, heuristic != nullptr ? heuristic(problem, state) : -1, direction});
     const int number = static_cast<int>(nodes.size()) - 1;
@@ -18,7 +18,7 @@ int Search_tree::add_root(Direction direction) {
 
 int Search_tree::add_child(int parent, const Member& load) {
     const Search_node& from = node(parent);
-    const Crossing_state state = problem.result(from.state, load);
+    const Crossing_state state = Crossing_problem::result(from.state, load);
     nodes.push_back({state, parent, from.g + 1,
                      heuristic != nullptr ? heuristic(problem, state) : -1, from.direction});
     const int number = static_cast<int>(nodes.size()) - 1;
@@ -49,7 +49,7 @@ void Search_tree::tell(Textbook_kind what, int number) const {
 void Search_tree::tell_action(Textbook_kind what, int parent, const Member& load) const {
     if (listener != nullptr) {
         const Search_node& from = node(parent);
-        const Crossing_state state = problem.result(from.state, load);
+        const Crossing_state state = Crossing_problem::result(from.state, load);
         listener->tell({what,
                         -1,
                         {state, parent, from.g + 1,

@@ -12,9 +12,9 @@
 // events, so that each strategy's own file holds only its loop.
 class Search_tree {
 public:
-    // `listener` may be nullptr; `estimate`, where the search uses a
+    // `heard_by` may be nullptr; `estimate`, where the search uses a
     // heuristic, gives each node its h.
-    Search_tree(const Crossing_problem& searched, const Textbook_listener* listener,
+    Search_tree(const Crossing_problem& searched, const Textbook_listener* heard_by,
                 Heuristic estimate = nullptr);
 
     // Generates the root, numbered 0, or the child that `load` makes of

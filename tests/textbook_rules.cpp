@@ -1,6 +1,7 @@
 #include "textbook_rules.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <tuple>
 
@@ -81,15 +82,15 @@ bool operator==(const Step& a, const Step& b) {
 }
 
 std::string describe(const Step& step) {
-    static const char* const kinds[] = {"started", "generated", "goal_test", "expanded",
-                                        "pushed",  "popped",    "reached",   "cycle",
-                                        "cutoff",  "met",       "result"};
-    return std::string(kinds[static_cast<int>(step.kind)]) + " #" + std::to_string(step.number) +
-           " of #" + std::to_string(step.parent) + " (" + std::to_string(step.state.m) + ", " +
-           std::to_string(step.state.c) + (step.state.left ? ", left)" : ", right)") + " g " +
-           std::to_string(step.g) + " h " + std::to_string(step.h) +
-           (step.backward ? " backward" : "") + " joined " + std::to_string(step.joined) +
-           " outcome " + std::to_string(step.outcome);
+    static const std::array<const char*, 11> kinds = {
+        "started", "generated", "goal_test", "expanded", "pushed", "popped",
+        "reached", "cycle",     "cutoff",    "met",      "result"};
+    return std::string(kinds[static_cast<std::size_t>(step.kind)]) + " #" +
+           std::to_string(step.number) + " of #" + std::to_string(step.parent) + " (" +
+           std::to_string(step.state.m) + ", " + std::to_string(step.state.c) +
+           (step.state.left ? ", left)" : ", right)") + " g " + std::to_string(step.g) + " h " +
+           std::to_string(step.h) + (step.backward ? " backward" : "") + " joined " +
+           std::to_string(step.joined) + " outcome " + std::to_string(step.outcome);
 }
 
 int Book_tree::make(const Book_state& state, int parent, int h, bool backward) {

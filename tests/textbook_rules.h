@@ -24,7 +24,7 @@ public:
     Book_rules(int m, int c, int capacity);
 
     Book_state start() const { return {total_m, total_c, true}; }
-    Book_state everyone_across() const { return {0, 0, false}; }
+    static Book_state everyone_across() { return {0, 0, false}; }
     static bool is_goal(const Book_state& state) { return state.m == 0 && state.c == 0; }
     // The loads that may cross from `state`, in the order the program's
     // documentation states: the fullest first; of one size, the most

@@ -160,11 +160,12 @@ const std::vector<Variant>& variants() {
 }
 
 std::vector<Book_state> as_book(const std::vector<Crossing_state>& states) {
-    std::vector<Book_state> converted;
-    for (const Crossing_state& state : states) {
-        converted.push_back(
-            {state.get_missionaries(), state.get_cannibals(), state.is_boat_left()});
-    }
+    std::vector<Book_state> converted(states.size());
+    std::transform(states.begin(), states.end(), converted.begin(),
+                   [](const Crossing_state& state) {
+                       return Book_state{state.get_missionaries(), state.get_cannibals(),
+                                         state.is_boat_left()};
+                   });
     return converted;
 }
 
@@ -246,7 +247,7 @@ Book_run book_search(const Variant& variant, const Book_rules& rules, int limit,
 class Followed {
 public:
     Followed(const Book_rules& puzzle, const Variant& strategy, int at_limit)
-        : rules(puzzle), variant(strategy), limit(at_limit) {}
+        : expected{{}, {}, cutoff}, rules(puzzle), variant(strategy), limit(at_limit) {}
 
     static void hear(void* context, const Textbook_event& event) {
         static_cast<Followed*>(context)->follow(step_of(event));
@@ -501,14 +502,16 @@ TEST(Textbook, TheFiguresOfThreeOfEachWithABoatOfTwo) {
         // At limit 0 the 3rd edition's search tests the root, which is not
         // the goal, and returns cutoff without a child.
         {"3rd edition at 0: nodes", third_at_0.get_generated(), 1},
-        {"3rd edition at 0: cutoff", third_at_0.get_outcome() == Outcome::cutoff, 1},
+        {"3rd edition at 0: cutoff", static_cast<int>(third_at_0.get_outcome() == Outcome::cutoff),
+         1},
         // The 4th edition's expands the root, of depth 0, into the three
         // loads that leave both banks safe, (0, 2), (1, 1) and (0, 1); each
         // child is then popped, tested and cut.
         {"4th edition at 0: nodes", fourth_at_0.get_generated(), 4},
         {"4th edition at 0: goal tests", fourth_at_0.get_goal_tests(), 4},
         // The fewest crossings are 11, so a goal lies one past limit 10.
-        {"4th edition at 10: a solution", fourth_at_10.get_outcome() == Outcome::solution, 1},
+        {"4th edition at 10: a solution",
+         static_cast<int>(fourth_at_10.get_outcome() == Outcome::solution), 1},
         {"4th edition at 10: its crossings", fourth_at_10.get_length(), 11},
         // Each call of RECURSIVE-DLS is a node that is not a cycle.
         {"3rd edition's deepening: calls",

@@ -1,4 +1,6 @@
+#include <array>
 #include <string>
+#include <utility>
 
 #include "program_costs.h"
 #include "search_costs.h"
@@ -72,10 +74,11 @@ const char* outcome_name(Outcome outcome) {
 }
 
 const char* kind_name(Textbook_kind kind) {
-    static const char* const names[] = {"started", "generated", "tested",  "expanded",
-                                        "pushed",  "popped",    "reached", "cycle",
-                                        "cutoff",  "met",       "result"};
-    return names[static_cast<int>(kind)];
+    static const std::array<const char*, 11> names = {"started", "generated", "tested",  "expanded",
+                                                      "pushed",  "popped",    "reached", "cycle",
+                                                      "cutoff",  "met",       "result"};
+    const char* const name = names[static_cast<std::size_t>(kind)];
+    return name;
 }
 
 // The text, and how many lines it has and has left out.
@@ -138,12 +141,16 @@ void search(int m, int c, int boat, int edition, int limit, const Textbook_liste
 }
 
 void write_costs(std::string& out, const Search_costs& costs) {
-    const std::pair<const char*, int> figures[] = {
-        {"costs generated", costs.get_generated()}, {" expanded", costs.get_expanded()},
-        {" tested", costs.get_goal_tests()},        {" cycles", costs.get_cycles()},
-        {" cutoffs", costs.get_cutoffs()},          {" frontier", costs.get_largest_frontier()},
-        {" deepest", costs.get_deepest()},          {" passes", costs.get_passes()},
-    };
+    const std::array<std::pair<const char*, int>, 8> figures = {{
+        {"costs generated", costs.get_generated()},
+        {" expanded", costs.get_expanded()},
+        {" tested", costs.get_goal_tests()},
+        {" cycles", costs.get_cycles()},
+        {" cutoffs", costs.get_cutoffs()},
+        {" frontier", costs.get_largest_frontier()},
+        {" deepest", costs.get_deepest()},
+        {" passes", costs.get_passes()},
+    }};
     for (const auto& [word, number] : figures) {
         out += word;
         put(out, number);
