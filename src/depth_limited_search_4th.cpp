@@ -9,10 +9,9 @@
 #include "search_tree.h"
 #include "textbook_search.h"
 
-Textbook_result depth_limited_search_4th(const Crossing_problem& problem, int limit,
-                                         const Textbook_listener* listener) {
+Textbook_result search_on_a_stack(const Crossing_problem& problem, int limit,
+                                  const Textbook_listener* listener) {
     Search_tree tree(problem, listener);
-    tree.tell_started(limit);
     std::vector<int> frontier{tree.add_root()};
     tree.tell(Textbook_kind::pushed, frontier.back());
     Outcome result = Outcome::failure;
@@ -24,7 +23,7 @@ Textbook_result depth_limited_search_4th(const Crossing_problem& problem, int li
         if (Crossing_problem::is_goal(tree.node(node).state)) {
             return tree.finish(Outcome::solution, node);
         }
-        if (tree.node(node).g > limit) {
+        if (limit >= 0 && tree.node(node).g > limit) {
             tree.tell(Textbook_kind::cutoff, node);
             result = Outcome::cutoff;
         } else if (tree.is_cycle(node)) {
@@ -38,4 +37,10 @@ Textbook_result depth_limited_search_4th(const Crossing_problem& problem, int li
         }
     }
     return tree.finish(result);
+}
+
+Textbook_result depth_limited_search_4th(const Crossing_problem& problem, int limit,
+                                         const Textbook_listener* listener) {
+    Search_tree(problem, listener).tell_started(limit);
+    return search_on_a_stack(problem, limit, listener);
 }

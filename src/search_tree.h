@@ -53,4 +53,20 @@ private:
     std::vector<Search_node> nodes;
 };
 
+// The loops that several strategies share, each with its start untold.
+
+// The 4th edition's depth-limited search on a stack (its Figure 3.12); with
+// a limit below 0 no node is too deep, which is depth-first tree search
+// with its check for cycles.
+Textbook_result search_on_a_stack(const Crossing_problem& problem, int limit,
+                                  const Textbook_listener* listener);
+
+// An evaluation function f(n) of a node, for best-first search.
+using Evaluation = int (*)(const Search_node& node);
+
+// The 4th edition's best-first search (its Figure 3.7), with `estimate` as
+// the nodes' h where f reads one.
+Textbook_result best_first_search(const Crossing_problem& problem, Evaluation f, Heuristic estimate,
+                                  const Textbook_listener* listener);
+
 #endif

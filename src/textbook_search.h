@@ -50,4 +50,31 @@ Textbook_result depth_limited_search_4th(const Crossing_problem& problem, int li
 Textbook_result iterative_deepening_search(const Crossing_problem& problem, Edition edition,
                                            const Textbook_listener* listener);
 
+// Breadth-first search, the goal tested on each child generated
+// (breadth_first_search.cpp).
+Textbook_result breadth_first_search(const Crossing_problem& problem,
+                                     const Textbook_listener* listener);
+
+// Uniform-cost search: best-first on the path cost (uniform_cost_search.cpp).
+Textbook_result uniform_cost_search(const Crossing_problem& problem,
+                                    const Textbook_listener* listener);
+
+// Depth-first search, tree-like with the check along the path, and as graph
+// search with a reached set (depth_first_search.cpp).
+Textbook_result depth_first_tree_search(const Crossing_problem& problem,
+                                        const Textbook_listener* listener);
+Textbook_result depth_first_graph_search(const Crossing_problem& problem,
+                                         const Textbook_listener* listener);
+
+// Bidirectional breadth-first search, from the start and from everyone
+// across, meeting between (bidirectional_search.cpp).
+Textbook_result bidirectional_search(const Crossing_problem& problem,
+                                     const Textbook_listener* listener);
+
+// Greedy best-first search and A*, on the bound of crossings_bound
+// (greedy_best_first_search.cpp, astar_search.cpp).
+Textbook_result greedy_best_first_search(const Crossing_problem& problem,
+                                         const Textbook_listener* listener);
+Textbook_result astar_search(const Crossing_problem& problem, const Textbook_listener* listener);
+
 #endif

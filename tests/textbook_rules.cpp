@@ -47,6 +47,11 @@ Book_state Book_rules::result(const Book_state& state, std::pair<int, int> load)
     return {state.m + sign * load.first, state.c + sign * load.second, !state.left};
 }
 
+bool Book_rules::is_state(const Book_state& state) const {
+    return state.m >= 0 && state.c >= 0 && state.m <= total_m && state.c <= total_c &&
+           safe(state.m, state.c);
+}
+
 std::vector<Book_state> Book_rules::safe_states() const {
     std::vector<Book_state> states;
     for (int m = 0; m <= total_m; ++m) {

@@ -31,6 +31,11 @@ public:
     // one-sided first; of two as one-sided, more missionaries first.
     std::vector<std::pair<int, int>> actions(const Book_state& state) const;
     static Book_state result(const Book_state& state, std::pair<int, int> load);
+    // Every load the boat takes, in that order.
+    const std::vector<std::pair<int, int>>& loads_in_order() const { return loads; }
+    // Whether `state` is one of the puzzle's: its counts within the totals
+    // and both banks safe.
+    bool is_state(const Book_state& state) const;
     // Every state with both banks safe, reachable or not.
     std::vector<Book_state> safe_states() const;
     std::string name() const;

@@ -6,126 +6,24 @@
 // searches and the program's own cost, counted by the tests.
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "crossing_heuristic.h"
 #include "program_costs.h"
 #include "search_costs.h"
+#include "textbook_book.h"
 #include "textbook_rules.h"
 #include "textbook_search.h"
 
 namespace {
-
-constexpr int solution = 0;
-constexpr int failure = 1;
-constexpr int cutoff = 2;
-
-// What one pass of the tests' searches leaves: every step, and the
-// solution.
-struct Book_run {
-    std::vector<Step> steps;
-    std::vector<Book_state> solution;
-    int outcome;
-};
-
-// RECURSIVE-DLS, 3rd edition: the goal test on the node; cutoff at limit 0;
-// else every action in turn, one child at a time, each new state first
-// checked against the path from the root (the book's change for
-// depth-first tree search). An open call's actions still to try are its
-// frontier: told when it expands, and as each is taken.
-class Third_edition_dls {
-public:
-    Third_edition_dls(const Book_rules& puzzle, Book_tree& record) : rules(puzzle), tree(record) {}
-
-    int recursive_dls(int node, int limit) {
-        tree.note(Textbook_kind::goal_test, node);
-        if (Book_rules::is_goal(tree.at(node).state)) {
-            goal = node;
-            return solution;
-        }
-        if (limit == 0) {
-            tree.note(Textbook_kind::cutoff, node);
-            return cutoff;
-        }
-        tree.note(Textbook_kind::expanded, node);
-        const auto actions = rules.actions(tree.at(node).state);
-        for (const auto& action : actions) {
-            tree.note_unmade(Textbook_kind::pushed, node,
-                             Book_rules::result(tree.at(node).state, action));
-        }
-        bool cutoff_occurred = false;
-        for (const auto& action : actions) {
-            const Book_state next = Book_rules::result(tree.at(node).state, action);
-            tree.note_unmade(Textbook_kind::popped, node, next);
-            const int child = tree.make(next, node);
-            if (tree.repeats_an_ancestor(child)) {
-                tree.note(Textbook_kind::cycle, child);
-                continue;
-            }
-            const int result = recursive_dls(child, limit - 1);
-            if (result == cutoff) {
-                cutoff_occurred = true;
-            } else if (result != failure) {
-                return result;
-            }
-        }
-        return cutoff_occurred ? cutoff : failure;
-    }
-
-    int goal = -1;
-
-private:
-    const Book_rules& rules;
-    Book_tree& tree;
-};
-
-Book_run third_edition(const Book_rules& rules, int limit) {
-    Book_tree tree;
-    tree.note_start(limit, rules.start());
-    Third_edition_dls dls(rules, tree);
-    const int outcome = dls.recursive_dls(tree.make(rules.start(), -1), limit);
-    std::vector<Book_state> path = tree.note_result(outcome, dls.goal);
-    return {std::move(tree.steps), std::move(path), outcome};
-}
-
-// DEPTH-LIMITED-SEARCH, 4th edition: a LIFO frontier; the goal test on the
-// node popped; deeper than the limit, the result is cutoff; else, unless it
-// is a cycle, its children pushed in the order of its actions.
-Book_run fourth_edition(const Book_rules& rules, int limit) {
-    Book_tree tree;
-    tree.note_start(limit, rules.start());
-    std::vector<int> frontier{tree.make(rules.start(), -1)};
-    tree.note(Textbook_kind::pushed, frontier.back());
-    int result = failure;
-    int goal = -1;
-    while (!frontier.empty() && goal < 0) {
-        const int node = frontier.back();
-        frontier.pop_back();
-        tree.note(Textbook_kind::popped, node);
-        tree.note(Textbook_kind::goal_test, node);
-        if (Book_rules::is_goal(tree.at(node).state)) {
-            goal = node;
-            result = solution;
-        } else if (tree.at(node).g > limit) {
-            tree.note(Textbook_kind::cutoff, node);
-            result = cutoff;
-        } else if (tree.repeats_an_ancestor(node)) {
-            tree.note(Textbook_kind::cycle, node);
-        } else {
-            tree.note(Textbook_kind::expanded, node);
-            for (const auto& action : rules.actions(tree.at(node).state)) {
-                frontier.push_back(
-                    tree.make(Book_rules::result(tree.at(node).state, action), node));
-                tree.note(Textbook_kind::pushed, frontier.back());
-            }
-        }
-    }
-    std::vector<Book_state> path = tree.note_result(result, goal);
-    return {std::move(tree.steps), std::move(path), result};
-}
 
 using Book_pass = Book_run (*)(const Book_rules& rules, int limit);
 
@@ -133,28 +31,50 @@ using Book_pass = Book_run (*)(const Book_rules& rules, int limit);
 using Library_search =
     std::function<Textbook_result(const Crossing_problem&, int limit, const Textbook_listener*)>;
 
-// A strategy, as the tests make each pass of it and as the library makes
-// it. ITERATIVE-DEEPENING-SEARCH, alike in both editions, makes passes at
-// the limits 0, 1, 2 and on until one returns anything but cutoff.
+// How a strategy is run: a depth-limited search at each limit the tests
+// try; a deepening, whose ITERATIVE-DEEPENING-SEARCH, alike in both
+// editions, makes passes at the limits 0, 1, 2 and on until one returns
+// anything but cutoff; or a search without a limit, once.
+enum class Runs { at_each_limit, deepening, once };
+
+// A strategy, as the tests make each pass of it and as the library makes it.
 struct Variant {
     const char* name;
     Book_pass pass;
-    bool deepening;
+    Runs runs;
     Library_search library;
 };
 
+// A library search that takes no limit.
+template <Textbook_result (*search)(const Crossing_problem&, const Textbook_listener*)>
+Textbook_result unlimited(const Crossing_problem& problem, int /*limit*/,
+                          const Textbook_listener* listener) {
+    return search(problem, listener);
+}
+
 const std::vector<Variant>& variants() {
     static const std::vector<Variant> listed = {
-        {"3rd edition's depth-limited search", third_edition, false, depth_limited_search_3rd},
-        {"4th edition's depth-limited search", fourth_edition, false, depth_limited_search_4th},
-        {"3rd edition's iterative deepening", third_edition, true,
+        {"3rd edition's depth-limited search", third_edition, Runs::at_each_limit,
+         depth_limited_search_3rd},
+        {"4th edition's depth-limited search", fourth_edition, Runs::at_each_limit,
+         depth_limited_search_4th},
+        {"3rd edition's iterative deepening", third_edition, Runs::deepening,
          [](const Crossing_problem& problem, int, const Textbook_listener* listener) {
              return iterative_deepening_search(problem, Edition::third, listener);
          }},
-        {"4th edition's iterative deepening", fourth_edition, true,
+        {"4th edition's iterative deepening", fourth_edition, Runs::deepening,
          [](const Crossing_problem& problem, int, const Textbook_listener* listener) {
              return iterative_deepening_search(problem, Edition::fourth, listener);
          }},
+        {"breadth-first search", breadth_first, Runs::once, unlimited<breadth_first_search>},
+        {"uniform-cost search", uniform_cost, Runs::once, unlimited<uniform_cost_search>},
+        {"depth-first tree search", depth_first_tree, Runs::once,
+         unlimited<depth_first_tree_search>},
+        {"depth-first graph search", depth_first_graph, Runs::once,
+         unlimited<depth_first_graph_search>},
+        {"bidirectional search", bidirectional, Runs::once, unlimited<bidirectional_search>},
+        {"greedy best-first search", greedy, Runs::once, unlimited<greedy_best_first_search>},
+        {"A* search", astar, Runs::once, unlimited<astar_search>},
     };
     return listed;
 }
@@ -182,6 +102,7 @@ struct Tally {
     int cycles = 0;
     int cutoffs = 0;
     int largest_frontier = 0;
+    int largest_reached = 0;
     int deepest = 0;
     int passes = 0;
     int outcome = failure;
@@ -191,6 +112,8 @@ struct Tally {
 // Adds the steps of one pass to `tally`.
 void add_up(const std::vector<Step>& steps, Tally& tally) {
     int frontier = 0;
+    // Each half's states reached, apart.
+    std::set<std::tuple<int, int, bool, bool>> reached;
     for (const Step& step : steps) {
         switch (step.kind) {
             case Textbook_kind::started:
@@ -222,6 +145,10 @@ void add_up(const std::vector<Step>& steps, Tally& tally) {
                 tally.length = step.outcome == solution ? step.g : -1;
                 break;
             case Textbook_kind::reached:
+                reached.emplace(step.state.m, step.state.c, step.state.left, step.backward);
+                tally.largest_reached =
+                    std::max(tally.largest_reached, static_cast<int>(reached.size()));
+                break;
             case Textbook_kind::met:
                 break;
         }
@@ -231,10 +158,11 @@ void add_up(const std::vector<Step>& steps, Tally& tally) {
 // The tests' own search: each pass the variant makes, to the last, whose
 // run it gives, with the tally of every pass.
 Book_run book_search(const Variant& variant, const Book_rules& rules, int limit, Tally& tally) {
-    for (int depth = variant.deepening ? 0 : limit;; ++depth) {
+    const bool deepening = variant.runs == Runs::deepening;
+    for (int depth = deepening ? 0 : limit;; ++depth) {
         Book_run run = variant.pass(rules, depth);
         add_up(run.steps, tally);
-        if (!variant.deepening || run.outcome != cutoff) {
+        if (!deepening || run.outcome != cutoff) {
             return run;
         }
     }
@@ -247,7 +175,13 @@ Book_run book_search(const Variant& variant, const Book_rules& rules, int limit,
 class Followed {
 public:
     Followed(const Book_rules& puzzle, const Variant& strategy, int at_limit)
-        : expected{{}, {}, cutoff}, rules(puzzle), variant(strategy), limit(at_limit) {}
+        : expected{{}, {}, cutoff}, rules(puzzle), variant(strategy), limit(at_limit) {
+        // A search without a limit tells no start: its one pass begins at once.
+        if (variant.runs == Runs::once) {
+            expected = variant.pass(rules, limit);
+            passes = 1;
+        }
+    }
 
     static void hear(void* context, const Textbook_event& event) {
         static_cast<Followed*>(context)->follow(step_of(event));
@@ -262,8 +196,9 @@ public:
             return "the search ended " + std::to_string(expected.steps.size() - at) +
                    " steps early, in pass " + std::to_string(passes);
         }
-        return variant.deepening && expected.outcome == cutoff ? "deepening stopped at a cutoff"
-                                                               : "";
+        return variant.runs == Runs::deepening && expected.outcome == cutoff
+                   ? "deepening stopped at a cutoff"
+                   : "";
     }
 
     // The tests' last pass.
@@ -275,11 +210,12 @@ private:
             return;
         }
         if (step.kind == Textbook_kind::started && at == expected.steps.size()) {
-            if (passes > 0 && (!variant.deepening || expected.outcome != cutoff)) {
+            const bool deepening = variant.runs == Runs::deepening;
+            if (passes > 0 && (!deepening || expected.outcome != cutoff)) {
                 wrong = "a pass after the last the book makes";
                 return;
             }
-            expected = variant.pass(rules, variant.deepening ? passes : limit);
+            expected = variant.pass(rules, deepening ? passes : limit);
             at = 0;
             ++passes;
         }
@@ -305,7 +241,7 @@ private:
 void for_each_case(const std::function<void(const Variant&, const Book_rules&, int limit)>& check) {
     for (const Variant& variant : variants()) {
         for (const Book_rules& rules : family()) {
-            for (int limit = 0; limit <= (variant.deepening ? 0 : 15); ++limit) {
+            for (int limit = 0; limit <= (variant.runs == Runs::at_each_limit ? 15 : 0); ++limit) {
                 check(variant, rules, limit);
             }
         }
@@ -420,13 +356,14 @@ Tally program_tally(const Book_rules& rules, int first, bool deepening) {
 }
 
 std::string compare(const Tally& expected, const Search_costs& costs) {
-    const std::array<std::pair<const char*, std::array<int, 2>>, 10> figures = {{
+    const std::array<std::pair<const char*, std::array<int, 2>>, 11> figures = {{
         {"generated", {expected.generated, costs.get_generated()}},
         {"expanded", {expected.expanded, costs.get_expanded()}},
         {"goal tests", {expected.goal_tests, costs.get_goal_tests()}},
         {"cycles", {expected.cycles, costs.get_cycles()}},
         {"cutoffs", {expected.cutoffs, costs.get_cutoffs()}},
         {"largest frontier", {expected.largest_frontier, costs.get_largest_frontier()}},
+        {"largest reached set", {expected.largest_reached, costs.get_largest_reached()}},
         {"deepest", {expected.deepest, costs.get_deepest()}},
         {"passes", {expected.passes, costs.get_passes()}},
         {"outcome", {expected.outcome, static_cast<int>(costs.get_outcome())}},
@@ -453,7 +390,6 @@ TEST(Textbook, CostsAreThoseOfTheStepsTaken) {
         book_search(variant, rules, limit, tally);
         EXPECT_EQ(compare(tally, costs), "")
             << variant.name << ", " << rules.name() << ", limit " << limit;
-        EXPECT_EQ(costs.get_largest_reached(), 0) << variant.name << ", " << rules.name();
     });
 }
 
@@ -527,4 +463,137 @@ TEST(Textbook, TheFiguresOfThreeOfEachWithABoatOfTwo) {
     for (const Figure& figure : figures) {
         EXPECT_EQ(figure.counted, figure.expected) << figure.what;
     }
+}
+
+namespace {
+
+// The fewest crossings from each state of the puzzle to everyone across,
+// by the tests' own breadth-first search backwards from the goal states
+// over every crossing the rules allow; absent where none leads there.
+std::map<std::tuple<int, int, bool>, int> distances_to_goal(const Book_rules& rules) {
+    const auto key = [](const Book_state& state) {
+        return std::make_tuple(state.m, state.c, state.left);
+    };
+    std::map<std::tuple<int, int, bool>, std::vector<Book_state>> leading_to;
+    for (const Book_state& state : rules.safe_states()) {
+        for (const auto& action : rules.actions(state)) {
+            leading_to[key(Book_rules::result(state, action))].push_back(state);
+        }
+    }
+    std::map<std::tuple<int, int, bool>, int> distance;
+    std::deque<Book_state> waiting;
+    for (const Book_state& state : rules.safe_states()) {
+        if (Book_rules::is_goal(state)) {
+            distance[key(state)] = 0;
+            waiting.push_back(state);
+        }
+    }
+    while (!waiting.empty()) {
+        const Book_state state = waiting.front();
+        waiting.pop_front();
+        for (const Book_state& before : leading_to[key(state)]) {
+            if (distance.emplace(key(before), distance[key(state)] + 1).second) {
+                waiting.push_back(before);
+            }
+        }
+    }
+    return distance;
+}
+
+// The family, and puzzles of more of one kind than the other, or of nobody.
+std::vector<Book_rules> heuristic_puzzles() {
+    std::vector<Book_rules> puzzles = family();
+    for (int m = 0; m <= 5; ++m) {
+        for (int c = 0; c <= 5; ++c) {
+            for (int boat = 1; boat <= 4; ++boat) {
+                if (m != c || m == 0) {
+                    puzzles.emplace_back(m, c, boat);
+                }
+            }
+        }
+    }
+    return puzzles;
+}
+
+int bound_of(const Book_rules& rules, const Book_state& state) {
+    return crossings_bound(problem_of(rules), Crossing_state(state.m, state.c, state.left));
+}
+
+}  // namespace
+
+// The informed searches' bound is never above the crossings still needed,
+// and falls by at most one with each crossing, on every state of every
+// puzzle, reachable or not.
+TEST(Textbook, TheBoundIsAdmissibleAndConsistent) {
+    int tight = 0;
+    for (const Book_rules& rules : heuristic_puzzles()) {
+        const auto distance = distances_to_goal(rules);
+        for (const Book_state& state : rules.safe_states()) {
+            const int h = bound_of(rules, state);
+            const std::string what = rules.name() + ", (" + std::to_string(state.m) + ", " +
+                                     std::to_string(state.c) +
+                                     (state.left ? ", left)" : ", right)");
+            EXPECT_GE(h, 0) << what;
+            EXPECT_EQ(h == 0, Book_rules::is_goal(state)) << what;
+            const auto found = distance.find({state.m, state.c, state.left});
+            if (found != distance.end()) {
+                EXPECT_LE(h, found->second) << what;
+                tight += h == found->second && h > 0 ? 1 : 0;
+            }
+            for (const auto& action : rules.actions(state)) {
+                EXPECT_LE(h, 1 + bound_of(rules, Book_rules::result(state, action)))
+                    << what << ", load (" << action.first << ", " << action.second << ")";
+            }
+        }
+    }
+    // Guards against a bound that holds by being zero.
+    EXPECT_GT(tight, 100);
+}
+
+// What each strategy returns on every puzzle of the family: a solution
+// exactly where one exists, each of its crossings one the rules allow; and
+// for breadth-first, uniform-cost, bidirectional and A* search and either
+// deepening, one of the fewest crossings, while depth-first and greedy
+// search may return a longer one.
+TEST(Textbook, TheOptimalSearchesReturnTheFewestCrossings) {
+    int longer = 0;
+    for (const Variant& variant : variants()) {
+        if (variant.runs == Runs::at_each_limit) {
+            continue;
+        }
+        const std::string name = variant.name;
+        const bool optimal = name.find("depth-first") == std::string::npos &&
+                             name.find("greedy") == std::string::npos;
+        for (const Book_rules& rules : family()) {
+            const auto distance = distances_to_goal(rules);
+            const auto start = distance.find({rules.get_m(), rules.get_c(), true});
+            const int fewest = start == distance.end() ? -1 : start->second;
+            const Textbook_result result = variant.library(problem_of(rules), 0, nullptr);
+            const std::vector<Book_state> path = as_book(result.get_solution());
+            const std::string what = name + ", " + rules.name();
+            EXPECT_EQ(result.get_outcome() == Outcome::solution, fewest >= 0) << what;
+            if (fewest < 0) {
+                continue;
+            }
+            ASSERT_FALSE(path.empty()) << what;
+            EXPECT_TRUE(path.front() == rules.start()) << what;
+            EXPECT_TRUE(Book_rules::is_goal(path.back())) << what;
+            for (std::size_t i = 1; i < path.size(); ++i) {
+                const auto actions = rules.actions(path[i - 1]);
+                EXPECT_TRUE(std::any_of(actions.begin(), actions.end(),
+                                        [&](const auto& load) {
+                                            return Book_rules::result(path[i - 1], load) == path[i];
+                                        }))
+                    << what << ", crossing " << i;
+            }
+            if (optimal) {
+                EXPECT_EQ(result.get_length(), fewest) << what;
+            } else {
+                EXPECT_GE(result.get_length(), fewest) << what;
+                longer += result.get_length() > fewest ? 1 : 0;
+            }
+        }
+    }
+    // Guards against a family on which no search could have gone astray.
+    EXPECT_GT(longer, 0);
 }
