@@ -7,6 +7,7 @@
 #include <array>
 #include <climits>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <set>
 #include <tuple>
@@ -211,9 +212,9 @@ private:
     std::vector<Book_state> next_states(const Book_state& state, bool backward) const {
         std::vector<Book_state> found;
         if (!backward) {
-            for (const auto& action : rules.actions(state)) {
-                found.push_back(Book_rules::result(state, action));
-            }
+            const auto actions = rules.actions(state);
+            std::transform(actions.begin(), actions.end(), std::back_inserter(found),
+                           [&state](const auto& load) { return Book_rules::result(state, load); });
             return found;
         }
         for (const auto& load : rules.loads_in_order()) {
