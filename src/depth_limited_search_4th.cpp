@@ -41,6 +41,8 @@ Textbook_result search_on_a_stack(const Crossing_problem& problem, int limit,
 
 Textbook_result depth_limited_search_4th(const Crossing_problem& problem, int limit,
                                          const Textbook_listener* listener) {
+    // Told before the loop, which depth-first tree search shares without a
+    // limit to tell.
     Search_tree(problem, listener).tell_started(limit);
     return search_on_a_stack(problem, limit, listener);
 }

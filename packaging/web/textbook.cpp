@@ -37,10 +37,11 @@
 // A search is written to its first 50,000 lines, which are more than a
 // class steps through: a deepening of 8 of each with a boat of 4 tells over
 // a million events, whose text would not fit in the module's memory. Past
-// them only its started and result lines are written, each after
-//   unwritten N        the N events left out since the line before
+// them only its started and result lines are written, each after, where
+// any were left out since the line before,
+//   unwritten N        the N events left out
 //
-// What a search cost is one line:
+// What a search cost is one line (here on two):
 //   costs generated G expanded E tested T cycles Y cutoffs X frontier F
 //         deepest D passes P result R L
 // G nodes generated, E expanded, T goal tests, Y not searched as cycles (a
