@@ -136,6 +136,10 @@ async function once(browser, folder, slowdown, bare) {
         await page.goto(`file://${path.resolve(folder)}/index.html`);
         const wanted = bare ? ["picture"] : ["picture", "playable", "table"];
         await page.waitForFunction((names) => names.every((name) => name in window.measured), wanted, { timeout: 60000 });
+        // The bare page runs no script, or it is not the page it stands for.
+        if (bare && await page.evaluate(() => document.scripts.length) !== 0) {
+            throw new Error(`${folder}/index.html is meant to be the bare page, and it loads scripts`);
+        }
         return await page.evaluate(() => ({ ...window.measured }));
     } finally {
         await context.close();

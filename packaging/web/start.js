@@ -125,17 +125,20 @@
   // river-crossing.js, loaded just before this script, declares the
   // module's factory; without it there is no program to run. The page's
   // markup holds the program's own puzzle: a link to another draws that
-  // one's start instead. The module is started at once, twice, so that the
-  // browser readies both starts together.
+  // one's start instead. The module is started once the first frame is
+  // made, which its compiling would hold back, twice, so that the browser
+  // readies both starts together.
   if (typeof river_crossing === "function") {
     const chosen = river_chooser.begin();
     if (!river_puzzle.same(chosen, river_puzzle.PROGRAMS)) {
       river_game.show_start(chosen);
     }
-    second = river_crossing({ noInitialRun: true });
-    river_crossing({
-      stdout: (code) => printed.push(String.fromCharCode(code)),
-      onExit: finished,
+    requestAnimationFrame(() => {
+      second = river_crossing({ noInitialRun: true });
+      river_crossing({
+        stdout: (code) => printed.push(String.fromCharCode(code)),
+        onExit: finished,
+      });
     });
   } else {
     program_missing();
