@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <string_view>
+
 #include "crossing.h"
 #include "diagram_sink.h"
 
@@ -18,8 +20,8 @@ int main() {
     // As in the console program, output that could not be written is a
     // failure, said on standard error.
     if (!diagram_sink::cout.flush()) {
-        constexpr char message[] = "river-crossing: could not write to standard output\n";
-        ::write(STDERR_FILENO, message, sizeof message - 1);
+        constexpr std::string_view message = "river-crossing: could not write to standard output\n";
+        ::write(STDERR_FILENO, message.data(), message.size());
         return 1;
     }
     return 0;
