@@ -49,8 +49,9 @@
       };
       // The table, half a million calls, a puzzle a task.
       const table = () => river_chooser.fill_table(() => after_paint(watch_then_count));
-      // The step-through, the worksheet, the table's frame and the part a
-      // link opens.
+      // The step-through and the worksheet, then the status line steps out
+      // of the way, the page being ready as a whole; the table's frame, and
+      // the part a link opens.
       const parts = () => {
         river_lesson.start(read, (part) => {
           if (part === "watch") {
@@ -58,6 +59,7 @@
           }
         });
         river_game.make_sheet(read);
+        status_line.textContent = "";
         table();
         river_lesson.follow_fragment();
         river_chooser.follow_link();
@@ -73,7 +75,6 @@
         });
         river_watch.set_puzzle(watched(chosen));
         river_game.start(read, library, chosen, river_chooser.shortest(chosen));
-        status_line.textContent = "";
       };
       game();
       after_paint(parts);

@@ -78,11 +78,10 @@ async function framesUntil(page, wanted, frames = 30) {
 const untilStarted = (page, wanted) => page.waitForFunction(wanted, null, { polling: 20 });
 
 // One frame, in which the page starts its module; then, without moving the
-// clock again, the game playable and the status line cleared.
+// clock again, the game playable.
 async function playable(page) {
     await page.clock.runFor(FRAME);
-    await untilStarted(page, () => document.getElementById("row").getAttribute("aria-disabled") === "false" &&
-        document.getElementById("status").textContent === "");
+    await untilStarted(page, () => document.getElementById("row").getAttribute("aria-disabled") === "false");
 }
 
 const checks = {
