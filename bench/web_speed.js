@@ -1,40 +1,37 @@
 // Measures what a visitor to the web page waits for, as a phone would load
-// it: the game's first picture in sight and painted, with Chromium slowed
-// four times, each page opened from disk in a fresh context. Each site is
-// measured against its floor: a copy of the same page, made here in a
-// temporary folder, without the program's module and the start-up script,
-// whose game shows the same start as a picture already in the markup; the
-// least any page of this markup and stylesheet could take to show it. The
-// pages are taken in turn within each run (the order swapped from one run
-// to the next), so that the machine's load falls on all of them alike.
+// it (360 by 800), each page opened from disk in a fresh context of Debian's
+// Chromium, at no slowdown and with the CPU slowed four times:
 //
-// The picture's time is the paint of its text, as Chromium's Element Timing
-// reports it, and only when the picture lies in the window: a picture drawn
-// but hidden, or out of sight, does not count. Where the page has the
-// search's tree, the time its first item is made is given too (it is hidden
-// behind "Show the solutions", so it is never painted at load), and how
-// long the whole of "Deepen from 0" takes to compute, once the page is
-// ready: the C++ searches at limits 0 to 11 in a fresh start of the module,
-// their trace read, and the tree of every pass grown, the goal being at most
-// 1.5 times the page's first picture. The time the step-through's first
-// picture is made is given too (it is behind "Show the solutions" as well),
-// and where the page has the table of every puzzle's fewest crossings, the
-// time its last number is in, the goal being at most 3 times the
-// step-through's first picture, with the calls its searches made, as the
-// page says them. With two sites or more, the last one's pictures are held
-// to the first's, side by side in the same runs: at most 1.25 times as late.
+// 1. the game's first picture: the first frame in which the picture is drawn
+//    and overlaps the window, against the same frame of the site's bare
+//    page, made here in a temporary folder: the same index.html and
+//    stylesheet with every script taken out (an older site, whose start is
+//    not in its markup, has it drawn in by its own scene.js), the least any
+//    page of this markup could take; goal: at most 1.15 times the bare page;
+// 2. the game playable: the first frame in which its controls are enabled;
+//    goal: at most 1.2 times the page's first picture;
+// 3. the table of the fewest crossings complete: the first frame in which
+//    every number is in; goal: at most 2 times the page's first picture;
+// 4. the program's module, river-crossing.js: goal: at most 64,000 bytes.
 //
-// Prints each site's median times and their ratio to the floor's, the goal
-// being at most 1.5 times the floor; exits 1 when the last site named
-// misses it. From the checkout, after `cmake --build build/web`:
+// A frame is noted by the page itself, from its first moment, in a
+// requestAnimationFrame callback, which runs as the frame is made: the
+// first in which the element is there, laid out and in the window. The paint
+// of the picture's text as Element Timing reports it is given as a second
+// figure. Each page is taken in turn within each run, the order swapped from
+// one run to the next, so that the machine's load falls on all of them alike;
+// each figure is the median of the runs, at least nine. Every figure is
+// printed with its goal, and the script exits 1 when the last site named
+// misses one. From the checkout, after `cmake --build build/web`:
 //
 // NODE_PATH=build/web/tests/web/web-driver/node_modules \
 //   node bench/web_speed.js <chromium> <site> [<other site>...] [--runs N]
 //
 // for instance `node bench/web_speed.js /usr/bin/chromium
-// build/web/river-crossing-1.0.0-web`; a second site (a build of an older
+// build/web/river-crossing-1.0.0-web`; another site (a build of an older
 // commit) is measured in the same runs, for before and after. Runs default to
-// 11, and are at least 9.
+// 11, and are at least 9. It is a measurement, run by hand: continuous
+// integration does not run it.
 "use strict";
 
 const fs = require("fs");
@@ -43,9 +40,8 @@ const path = require("path");
 const vm = require("vm");
 const { chromium } = require("playwright-core");
 
-const GOAL = 1.5;
-const TABLE_GOAL = 3;
-const LATER_GOAL = 1.25;
+const GOALS = { picture: 1.15, playable: 1.2, table: 2, module: 64000 };
+const SLOWDOWNS = [1, 4];
 const argv = process.argv.slice(2);
 const runsAt = argv.indexOf("--runs");
 const runs = runsAt < 0 ? 11 : Number(argv[runsAt + 1]);
@@ -55,48 +51,71 @@ if (!executablePath || sites.length === 0 || !(runs >= 9)) {
     process.exit(2);
 }
 
-// The floor of a site: its page without the module and the start-up, the
-// game's section shown with the start drawn by the site's own scene, as the
-// page draws it.
-function makeFloor(site, folder) {
+// The bare page of a site: its index.html without a single script, beside
+// its stylesheet. A site whose game starts hidden, its picture drawn by a
+// script, has the start drawn into the copy by its own scene.js, as that
+// script would draw it.
+function makeBare(site, folder) {
     fs.mkdirSync(folder);
-    for (const name of fs.readdirSync(site).filter((file) => file !== "river-crossing.js" && file !== "start.js")) {
-        fs.copyFileSync(path.join(site, name), path.join(folder, name));
+    fs.copyFileSync(path.join(site, "page.css"), path.join(folder, "page.css"));
+    let bare = fs.readFileSync(path.join(site, "index.html"), "utf8");
+    const scripts = bare.match(/<script\b[^>]*><\/script>\n?/g) || [];
+    if (scripts.length === 0) {
+        throw new Error(`${site}/index.html loads no script: it is not the page this benchmark knows`);
     }
-    const scene = vm.runInNewContext(`${fs.readFileSync(path.join(site, "scene.js"), "utf8")}\nriver_scene;`);
-    const nobody = { m: 0, c: 0 };
-    const everyone = { m: 3, c: 3 };
-    const start = scene.depict(everyone, { left: everyone, right: nobody, boat: "left", aboard: nobody, rowed: nobody,
-        said: scene.START });
-    // Each change must find what it changes, or this is not the page the
-    // floor is made for.
-    const changed = (text, from, to) => {
-        if (!text.includes(from)) {
-            throw new Error(`${site}/index.html is not the page this benchmark knows: it has no ${from}`);
-        }
-        return text.replace(from, to);
-    };
-    let floor = fs.readFileSync(path.join(site, "index.html"), "utf8");
-    floor = changed(floor, '<script src="river-crossing.js"></script>\n', "");
-    floor = changed(floor, '<script src="start.js"></script>\n', "");
-    floor = changed(floor, '<section id="play" aria-labelledby="play-heading" hidden>',
-        '<section id="play" aria-labelledby="play-heading">');
-    floor = changed(floor, '<div id="play-picture" class="picture" role="img" aria-label="Picture of the game"></div>',
-        `<div id="play-picture" class="picture" role="img" aria-label="Picture of the game">${start.svg}</div>`);
-    fs.writeFileSync(path.join(folder, "index.html"), floor);
+    bare = scripts.reduce((text, script) => text.replace(script, ""), bare);
+    const empty = '<div id="play-picture" class="picture" role="img" aria-label="Picture of the game"></div>';
+    if (bare.includes(empty)) {
+        const scene = vm.runInNewContext(`${fs.readFileSync(path.join(site, "scene.js"), "utf8")}\nriver_scene;`);
+        const everyone = { m: 3, c: 3 };
+        const start = scene.depict({ ...everyone, boat: 2 }, { left: everyone, right: scene.NOBODY, boat: "left",
+            aboard: scene.NOBODY, rowed: scene.NOBODY, said: scene.START });
+        bare = bare.replace(empty, empty.replace("></div>", `>${start.svg}</div>`))
+            .replace('<section id="play" aria-labelledby="play-heading" hidden>', '<section id="play" aria-labelledby="play-heading">');
+    }
+    if (!/<div id="play-picture"[^>]*><svg/.test(bare) || /<section id="play"[^>]* hidden>/.test(bare)) {
+        throw new Error(`${site}/index.html is not the page this benchmark knows: its game's picture cannot be shown`);
+    }
+    fs.writeFileSync(path.join(folder, "index.html"), bare);
     return folder;
 }
 
-// Noted by the page itself from its first moment: the paint of the game's
-// picture, by Element Timing on its text (each text of the picture named as
-// it appears), and when the first item of the search's tree is made.
+// Noted by the page itself from its first moment, frame by frame: the first
+// frame in which the game's picture is drawn in the window, its controls
+// are enabled, and the table is complete; and the paint of the picture's
+// text by Element Timing.
 function watchThePage() {
-    window.measured = {};
+    const measured = {};
+    window.measured = measured;
+    const inSight = (element) => {
+        const box = element?.getBoundingClientRect();
+        return box !== undefined && box.width > 0 && box.height > 0 && box.bottom > 0 && box.right > 0 &&
+            box.top < innerHeight && box.left < innerWidth;
+    };
+    const complete = () => {
+        const cells = document.querySelectorAll("#fewest-table td");
+        return cells.length > 0 && [...cells].every((cell) => cell.textContent !== "") &&
+            !document.getElementById("fewest-table").hasAttribute("aria-busy");
+    };
+    const frame = () => {
+        const now = performance.now();
+        if (!("picture" in measured) && inSight(document.querySelector("#play-picture svg"))) {
+            measured.picture = now;
+        }
+        if (!("playable" in measured) && document.querySelector("#row[aria-disabled=false]")) {
+            measured.playable = now;
+        }
+        if (!("table" in measured) && complete()) {
+            measured.table = now;
+        }
+        requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
     new PerformanceObserver((list) => {
         for (const entry of list.getEntries()) {
             const seen = entry.intersectionRect.width * entry.intersectionRect.height > 0;
-            if (entry.identifier === "play-picture" && seen && !("picture" in window.measured)) {
-                window.measured.picture = entry.renderTime || entry.loadTime;
+            if (entry.identifier === "play-picture" && seen && !("painted" in measured)) {
+                measured.painted = entry.renderTime || entry.loadTime;
             }
         }
     }).observe({ type: "element", buffered: true });
@@ -104,57 +123,24 @@ function watchThePage() {
         for (const text of document.querySelectorAll("#play-picture svg text:not([elementtiming])")) {
             text.setAttribute("elementtiming", "play-picture");
         }
-        if (!("tree" in window.measured) && document.querySelector("#watch-tree [role=treeitem]")) {
-            window.measured.tree = performance.now();
-        }
-        if (!("lesson" in window.measured) && document.querySelector("#picture svg")) {
-            window.measured.lesson = performance.now();
-        }
-        if (!("table" in window.measured) && document.querySelector("#fewest-table td") &&
-            !document.querySelector("#fewest-table td:empty")) {
-            window.measured.table = performance.now();
-        }
     }).observe(document, { childList: true, subtree: true });
 }
 
-// In the page: the milliseconds that every pass of deepening, from limit 0
-// to the first that prints, takes to search, read and grow, as the view of
-// the search makes them.
-async function deepen() {
-    const library = await river_crossing({ noInitialRun: true });
-    const began = performance.now();
-    const text = library.UTF8ToString(library._river_crossing_searches(0, 11, 0));
-    const searches = river_trace_reader.read_searches(text, 0, 11, "branch");
-    for (const pass of river_search.deepen(searches.map(river_search.costs))) {
-        river_search.grow(searches[pass.limit]);
-    }
-    return performance.now() - began;
-}
-
-async function once(browser, folder) {
+async function once(browser, folder, slowdown, bare) {
     const context = await browser.newContext({ viewport: { width: 360, height: 800 } });
     try {
         const page = await context.newPage();
         const session = await context.newCDPSession(page);
-        await session.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+        await session.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
         await page.addInitScript(watchThePage);
         await page.goto(`file://${path.resolve(folder)}/index.html`);
-        await page.waitForFunction(() => "picture" in window.measured, null, { timeout: 60000 });
-        const hasTree = await page.evaluate(() => typeof river_watch === "object" && typeof river_crossing === "function");
-        if (hasTree) {
-            await page.waitForFunction(() => "tree" in window.measured && "lesson" in window.measured, null, { timeout: 60000 })
-                .catch(() => {});
+        const wanted = bare ? ["picture"] : ["picture", "playable", "table"];
+        await page.waitForFunction((names) => names.every((name) => name in window.measured), wanted, { timeout: 60000 });
+        // The bare page runs no script, or it is not the page it stands for.
+        if (bare && await page.evaluate(() => document.scripts.length) !== 0) {
+            throw new Error(`${folder}/index.html is meant to be the bare page, and it loads scripts`);
         }
-        if (await page.evaluate(() => document.getElementById("fewest-table") !== null && typeof river_crossing === "function")) {
-            await page.waitForFunction(() => "table" in window.measured && /calls/.test(document.getElementById("fewest-status")
-                .textContent), null, { timeout: 60000 }).catch(() => {});
-        }
-        const calls = await page.evaluate(() => document.getElementById("fewest-status")?.textContent);
-        const measured = await page.evaluate(() => window.measured);
-        const deepening = hasTree ? await page.evaluate(deepen) : null;
-        const or_null = (time) => (time === undefined ? null : time);
-        return { picture: measured.picture, tree: or_null(measured.tree), lesson: or_null(measured.lesson),
-            table: or_null(measured.table), calls, deepening };
+        return await page.evaluate(() => ({ ...window.measured }));
     } finally {
         await context.close();
     }
@@ -169,62 +155,56 @@ const median = (values) => {
 (async () => {
     const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "river-crossing-speed-"));
     const browser = await chromium.launch({ executablePath, args: ["--disable-gpu", "--no-first-run"] });
+    const load = () => os.loadavg().map((n) => n.toFixed(1)).join(" ");
     try {
-        const pages = sites.flatMap((site, i) => [
-            { site, kind: "floor", folder: makeFloor(site, path.join(scratch, `floor-${i}`)), times: [] },
-            { site, kind: "page", folder: site, times: [] }]);
+        console.log(`${os.cpus().length} cores, load average ${load()} at the start`);
+        const pages = sites.flatMap((site, i) => SLOWDOWNS.flatMap((slowdown) => [
+            { site, slowdown, bare: true, folder: path.join(scratch, `bare-${i}`), times: [] },
+            { site, slowdown, bare: false, folder: site, times: [] }]));
+        sites.forEach((site, i) => makeBare(site, path.join(scratch, `bare-${i}`)));
         for (let run = 0; run < runs; ++run) {
             for (const page of run % 2 === 0 ? pages : [...pages].reverse()) {
-                page.times.push(await once(browser, page.folder));
+                page.times.push(await once(browser, page.folder, page.slowdown, page.bare));
             }
         }
         let met = true;
-        for (let i = 0; i < sites.length; ++i) {
-            const [floor, page] = pages.slice(2 * i, 2 * i + 2);
-            const picture = (which) => median(which.times.map((time) => time.picture));
-            // The ratio of each run's pair, beside the ratio of the medians.
-            const pairs = median(page.times.map((time, run) => time.picture / floor.times[run].picture));
-            const ratio = picture(page) / picture(floor);
-            met = ratio <= GOAL;
-            console.log(`${sites[i]}:`);
-            console.log(`  the game's first picture painted, floor: ${picture(floor).toFixed(0)} ms (median of ${runs}, 4x CPU slowdown)`);
-            console.log(`  the game's first picture painted, page:  ${picture(page).toFixed(0)} ms, ` +
-                `${ratio.toFixed(2)} times the floor (${pairs.toFixed(2)} the median of the pairs; goal: at most ${GOAL})`);
-            const trees = page.times.map((time) => time.tree).filter((time) => time !== null);
-            console.log(trees.length === runs ? `  the search's tree made: ${median(trees).toFixed(0)} ms`
-                : `  the search's tree made: not in ${runs - trees.length} of ${runs} runs`);
-            const lessons = page.times.map((time) => time.lesson).filter((time) => time !== null);
-            if (lessons.length === runs) {
-                console.log(`  the step-through's first picture made: ${median(lessons).toFixed(0)} ms`);
+        const said = (figure, goal, unit = "times") => {
+            const meets = figure <= goal;
+            return { meets, words: `${unit === "bytes" ? figure.toLocaleString("en") : figure.toFixed(2)} ${unit} ` +
+                `(goal: at most ${unit === "bytes" ? goal.toLocaleString("en") : goal}${meets ? "" : ", MISSED"})` };
+        };
+        for (const site of sites) {
+            met = true;
+            console.log(`${site}:`);
+            for (const slowdown of SLOWDOWNS) {
+                const [bare, page] = pages.filter((each) => each.site === site && each.slowdown === slowdown);
+                const at = (which, key) => median(which.times.map((time) => time[key]));
+                const ms = (time) => `${time.toFixed(0)} ms`;
+                const pairs = median(page.times.map((time, run) => time.picture / bare.times[run].picture));
+                const figures = [
+                    ["the game's first picture drawn", "picture", at(page, "picture") / at(bare, "picture"),
+                        `the bare page's ${ms(at(bare, "picture"))}; the median of the pairs ${pairs.toFixed(2)}`],
+                    ["the game playable", "playable", at(page, "playable") / at(page, "picture"), "of the first picture"],
+                    ["the table complete", "table", at(page, "table") / at(page, "picture"), "of the first picture"],
+                ];
+                console.log(`  ${slowdown === 1 ? "no slowdown" : `${slowdown}x CPU slowdown`}, medians of ${runs} runs:`);
+                for (const [what, key, ratio, against] of figures) {
+                    const { meets, words } = said(ratio, GOALS[key]);
+                    met = met && meets;
+                    console.log(`    ${what}: ${ms(at(page, key))}, ${words}, ${against}`);
+                }
+                const painted = page.times.map((time) => time.painted).filter((time) => time !== undefined);
+                const barePainted = bare.times.map((time) => time.painted).filter((time) => time !== undefined);
+                console.log(painted.length === runs && barePainted.length === runs
+                    ? `    by Element Timing, the picture's text painted: ${ms(median(painted))}, ` +
+                      `${(median(painted) / median(barePainted)).toFixed(2)} times the bare page's ${ms(median(barePainted))}`
+                    : `    by Element Timing, the picture's text painted: not reported in every run`);
             }
-            const tables = page.times.map((time) => time.table).filter((time) => time !== null);
-            if (tables.length === runs) {
-                const share = median(tables) / median(lessons);
-                met = met && share <= TABLE_GOAL;
-                console.log(`  the table of the fewest crossings worked out: ${median(tables).toFixed(0)} ms, ${share.toFixed(2)} ` +
-                    `times the step-through's first picture (goal: at most ${TABLE_GOAL}), ` +
-                    `${(median(tables) / picture(page)).toFixed(2)} times the game's; ${page.times[0].calls}`);
-            } else if (page.times.some((time) => time.table !== null)) {
-                met = false;
-                console.log(`  the table of the fewest crossings worked out: not in ${runs - tables.length} of ${runs} runs`);
-            }
-            const deepenings = page.times.map((time) => time.deepening).filter((time) => time !== null);
-            if (deepenings.length === runs) {
-                const share = median(deepenings) / picture(page);
-                met = met && share <= GOAL;
-                console.log(`  Deepen from 0 to 11 computed: ${median(deepenings).toFixed(0)} ms, ${share.toFixed(2)} times ` +
-                    `the page's first picture (goal: at most ${GOAL})`);
-            }
+            const { meets, words } = said(fs.statSync(path.join(site, "river-crossing.js")).size, GOALS.module, "bytes");
+            met = met && meets;
+            console.log(`  the program's module, river-crossing.js: ${words}`);
         }
-        if (sites.length > 1) {
-            const [before, after] = [pages[1], pages[pages.length - 1]];
-            for (const [what, key] of [["the game's first picture painted", "picture"], ["the step-through's first picture made", "lesson"]]) {
-                const ratio = median(after.times.map((time) => time[key])) / median(before.times.map((time) => time[key]));
-                met = met && ratio <= LATER_GOAL;
-                console.log(`${after.site} against ${before.site}: ${what}, ${ratio.toFixed(2)} times as late ` +
-                    `(goal: at most ${LATER_GOAL})`);
-            }
-        }
+        console.log(`load average ${load()} at the end`);
         process.exitCode = met ? 0 : 1;
     } finally {
         await browser.close();

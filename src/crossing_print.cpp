@@ -1,11 +1,10 @@
 // Draws a solution: the numbered diagram of the branch in a Crossing's path,
 // one framed row per state with both banks and the boat between them.
 
-#include <iomanip>
-#include <iostream>
 #include <string>
 
 #include "crossing.h"
+#include "diagram_out.h"
 
 namespace {
 
@@ -15,19 +14,19 @@ int solution_number = 1;
 // x missionaries and y cannibals, each run padded on the right to the width
 // of the totals, so that a bank with nobody in it still takes its full width.
 void print_bank(int x, int y, int total_m, int total_c) {
-    std::cout << std::setw(total_m) << std::left << std::string(x, 'a') << " " << std::setw(total_c)
-              << std::left << std::string(y, 'C');
+    out::cout << out::setw(total_m) << out::left << std::string(x, 'a') << " " << out::setw(total_c)
+              << out::left << std::string(y, 'C');
 }
 
 // Two digits at least; leaves the fill a space for the padding that follows.
 void print_number(int v) {
-    std::cout << std::setfill('0') << std::right << std::setw(2) << v << std::setfill(' ');
+    out::cout << out::setfill('0') << out::right << out::setw(2) << v << out::setfill(' ');
 }
 
 // The literal is padded to the width of a bank's two fields and the gap
 // between them, so every frame line is the same however it is adjusted.
 void print_frame(const char* s, int total_m, int total_c) {
-    std::cout << std::setw(total_m + total_c + 3) << s << "++++++++++++++++++\n";
+    out::cout << out::setw(total_m + total_c + 3) << s << "++++++++++++++++++\n";
 }
 
 }  // namespace
@@ -43,8 +42,8 @@ void Crossing::print_solution() const {
     const int n = solution_number;
     ++solution_number;
 
-    std::cout << "(" << std::right << std::setfill('0') << std::setw(2) << n
-              << ") tamam harekathay momken : " << path.size() - 1 << std::setfill(' ') << "\n\n";
+    out::cout << "(" << out::right << out::setfill('0') << out::setw(2) << n
+              << ") tamam harekathay momken : " << path.size() - 1 << out::setfill(' ') << "\n\n";
 
     for (int k = 0; k < static_cast<int>(path.size()); ++k) {
         const int m = path[k].get_missionaries();
@@ -53,24 +52,24 @@ void Crossing::print_solution() const {
             // The record is the left bank, and the boat lies beside it.
             print_frame(" ", total_m, total_c);
             print_bank(m, c, total_m, total_c);
-            std::cout << "  [";
+            out::cout << "  [";
             print_number(k);
-            std::cout << ">>>>               ";
+            out::cout << ">>>>               ";
             print_bank(total_m - m, total_c - c, total_m, total_c);
-            std::cout << "\n";
+            out::cout << "\n";
             print_frame("  ", total_m, total_c);
         } else {
             // The record is the right bank, and the boat lies beside it.
             print_frame(" ", total_m, total_c);
             print_bank(total_m - m, total_c - c, total_m, total_c);
-            std::cout << "           <<<<";
+            out::cout << "           <<<<";
             print_number(k);
-            std::cout << "]  ";
+            out::cout << "]  ";
             print_bank(m, c, total_m, total_c);
-            std::cout << "\n";
+            out::cout << "\n";
             print_frame(" ", total_m, total_c);
         }
-        std::cout << "\n\n";
+        out::cout << "\n\n";
     }
-    std::cout << std::endl;
+    out::cout << out::endl;
 }

@@ -67,16 +67,10 @@ const river_chooser = (() => {
 
   // Makes the choice live: `tell` is given each new puzzle and its fewest
   // crossings, and the address follows the lists, so that it always names
-  // the puzzle shown. The table, empty, is shown now, not before the page's
-  // first picture, which it would delay. Returns the puzzle chosen so far.
+  // the puzzle shown. Returns the puzzle chosen so far.
   const start = (module, tell) => {
     library = module;
     told = tell;
-    element("fewest-table").insertAdjacentHTML("beforeend", `<tr><th scope="col">Of each</th>${
-      upto(RANGE.boat).map((boat) => `<th scope="col">Boat of ${boat}</th>`).join("")}</tr>${
-      upto(RANGE.each).map((each) => `<tr><th scope="row">${each}</th>${
-        upto(RANGE.boat).map((boat) => `<td id="fewest-${each}-${boat}"></td>`).join("")}</tr>`).join("")}`);
-    element("fewest").hidden = false;
     const from_lists = () => {
       choose({ each: Number(element("puzzle-each").value), boat: Number(element("puzzle-boat").value) });
       history.replaceState(null, "", link("play", chosen));
@@ -87,13 +81,22 @@ const river_chooser = (() => {
     return chosen;
   };
 
-  // The table, a puzzle at a time, so that the page answers its pupil in
-  // between; then `done`.
+  // The table, shown empty now, then filled a puzzle a task, so that the
+  // page answers its pupil in between; then `done`. Each task is queued by a
+  // message, which the browser runs as soon as it may, not by a timeout,
+  // which it would hold back 4 ms at a time once they follow one another.
   const fill_table = (done) => {
+    element("fewest-table").insertAdjacentHTML("beforeend", `<tr><th scope="col">Of each</th>${
+      upto(RANGE.boat).map((boat) => `<th scope="col">Boat of ${boat}</th>`).join("")}</tr>${
+      upto(RANGE.each).map((each) => `<tr><th scope="row">${each}</th>${
+        upto(RANGE.boat).map((boat) => `<td id="fewest-${each}-${boat}"></td>`).join("")}</tr>`).join("")}`);
+    element("fewest").hidden = false;
     const puzzles = upto(RANGE.each).flatMap((each) => upto(RANGE.boat).map((boat) => ({ each, boat })));
     let calls = 0;
+    const tasks = new MessageChannel();
     const next = (i) => {
       if (i === puzzles.length) {
+        tasks.port1.close();
         element("fewest-table").removeAttribute("aria-busy");
         element("fewest-status").textContent = `The searches made ${calls.toLocaleString("en")} calls in all.`;
         return done();
@@ -104,14 +107,16 @@ const river_chooser = (() => {
         cell(puzzles[i]).innerHTML = `<a href="${link("play", puzzles[i])}">${crossings === null
           ? "<span aria-hidden=\"true\">\u2013</span><span class=\"visually-hidden\">no crossing can do it</span>" : crossings}</a>`;
       } catch (error) {
+        tasks.port1.close();
         element("fewest-status").textContent = error.message;
         element("fewest-status").className = "problem";
         return done();
       }
       mark(puzzles[i]);
-      setTimeout(() => next(i + 1), 0);
+      tasks.port2.postMessage(i + 1);
     };
-    next(0);
+    tasks.port1.onmessage = (message) => next(message.data);
+    tasks.port2.postMessage(0);
   };
 
   return { begin, start, shortest, follow_link, fill_table };

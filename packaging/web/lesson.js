@@ -8,6 +8,8 @@ const river_lesson = (() => {
   const element = (id) => document.getElementById(id);
   let read = null;
   let shown = { solution: 0, k: 0 };
+  // Told the name of each part as it is opened, before it is shown.
+  let opening = null;
 
   // aria-disabled rather than disabled, so that a button keeps the keyboard
   // focus when it reaches an end.
@@ -77,6 +79,7 @@ const river_lesson = (() => {
   const open_at = (target) => {
     const part = part_of(target);
     const view = PARTS[part][3];
+    opening(part);
     set_open(part, true);
     if (target === element(part) || element(view).contains(target)) {
       element(`${view}-heading`).focus();
@@ -120,9 +123,11 @@ const river_lesson = (() => {
   };
 
   // Offers every solution of what the reader read, and makes the first one
-  // the one shown when the solutions are opened.
-  const start = (what_was_read) => {
+  // the one shown when the solutions are opened; `on_open` is told the name
+  // of each part ("solutions" or "watch") as it opens.
+  const start = (what_was_read, on_open) => {
     read = what_was_read;
+    opening = on_open;
     read.solutions.forEach((solution, i) => {
       const option = element("solution").appendChild(document.createElement("option"));
       option.value = i;

@@ -85,7 +85,7 @@ const river_scene = (() => {
     const seat = seats === 2 ? 36 : 30;
     const length = 44 + seat * (seats - 1);
     const hull = scene.boat === "left" ? RIVER.left + 8 : RIVER.right - 8 - length;
-    let svg = '<svg viewBox="0 0 600 250" aria-hidden="true" focusable="false" xmlns="http://www.w3.org/2000/svg">' +
+    let svg = '<svg viewBox="0 0 600 250" aria-hidden="true" xmlns="http://www.w3.org/2000/svg">' +
       `<rect x="0" y="36" width="${RIVER.left}" height="214" fill="#cfe8b8"/>` +
       `<rect x="${RIVER.right}" y="36" width="${600 - RIVER.right}" height="214" fill="#cfe8b8"/>` +
       `<rect class="river" x="${RIVER.left}" y="36" width="${RIVER.right - RIVER.left}" height="214" fill="#a8d1f0"/>` +

@@ -1,8 +1,8 @@
 // The program's standard streams in the page, for Emscripten to link in
 // place of its file system, which would be most of the module's script:
 // standard output goes, byte for byte, to the page's stdout callback;
-// standard error to the browser's console, a write at a time; standard input
-// is at its end at once, as a console's is when nothing is typed.
+// standard error to the browser's console, a write at a time. The page's
+// program reads nothing.
 mergeInto(LibraryManager.library, {
   fd_write: function (fd, iov, iovcnt, pnum) {
     var written = 0;
@@ -24,9 +24,5 @@ mergeInto(LibraryManager.library, {
     }
     HEAPU32[pnum >> 2] = written;
     return 0;
-  },
-  fd_read: function (fd, iov, iovcnt, pnum) {
-    HEAPU32[pnum >> 2] = 0;
-    return 0;
-  },
+  }
 });

@@ -1,56 +1,88 @@
-// Start-up: the status line, the puzzle's start drawn at once, the program's
-// module started twice (once to run the program, once for the rules and the
-// search's trace), and what the page says when a file it needs is missing.
-// One flow: the game's start is shown before anything else, since it needs
-// nothing of the program; the program runs and exits; its output is shown as
-// printed and read strictly into states; the step-through view and the game
-// show them; the module's library is handed to the view of the search.
+// Start-up: the program's module started twice (once to run the program,
+// once for the rules and the search's trace), then the page's parts, each in
+// its turn, and what the page says when a file it needs is missing.
+// One flow: the game's start is in the page's markup, drawn when the site is
+// built, so that it is on the screen before any script runs; the program
+// runs and exits; its output is shown as printed and read strictly into
+// states; the game is made playable by the module's rules, and nothing else
+// runs before its controls are on the screen; then the step-through, the
+// table of the fewest crossings, and the view of the search, each in tasks
+// of its own, the search view at once if it is opened first.
 "use strict";
 
 (() => {
   const element = (id) => document.getElementById(id);
   const status_line = element("status");
-  status_line.textContent = "The program is running: the puzzle is nearly ready\u2026";
 
   const report = (message) => {
     status_line.textContent = message;
     status_line.className = "problem";
   };
 
-  const program_missing = () =>
+  const program_missing = () => {
+    river_game.withdraw();
     report("The program, river-crossing.js, could not be loaded. Keep it in the same folder as this page.");
+  };
 
-  // The game, the chooser and the view of the search wait for the module's
-  // second start, made beside the first so that the browser readies both at
-  // once; the status line says the page is not ready until then, and once
-  // it is, steps out of the way, since the puzzle itself says what to do.
-  // The view of the search asks the library for the search's account of
-  // itself. Once everything else has been drawn on the screen, the table
-  // of the fewest crossings is worked out, half a million calls, and then
-  // the search view's what-if tallies, a million more.
+  // Runs `stage` in a task of its own once the browser has drawn what the
+  // stages before it changed, so that each part is on the screen as soon as
+  // it is ready, and a pupil's press is answered in between.
+  const after_paint = (stage) => requestAnimationFrame(() => setTimeout(stage, 0));
+
+  // The stages once the program's output is read and the module's second
+  // start is ready, each a function of its own so that each can say what
+  // went wrong in it.
   const start = (read, second) => {
-    river_lesson.start(read);
-    river_game.make_sheet(read);
     second.then((library) => {
+      // The view of the search, started once: when it is opened, or after
+      // the table; then the search view's what-if tallies, a million calls.
+      let watching = false;
+      const watch = () => {
+        if (!watching) {
+          watching = true;
+          river_watch.start(read, library);
+        }
+      };
+      const watch_then_count = () => {
+        watch();
+        after_paint(() => river_watch.what_if());
+      };
+      // The table, half a million calls, a puzzle a task.
+      const table = () => river_chooser.fill_table(() => after_paint(watch_then_count));
+      // The step-through and the worksheet, then the status line steps out
+      // of the way, the page being ready as a whole; the table's frame, and
+      // the part a link opens.
+      const parts = () => {
+        river_lesson.start(read, (part) => {
+          if (part === "watch") {
+            watch();
+          }
+        });
+        river_game.make_sheet(read);
+        status_line.textContent = "";
+        table();
+        river_lesson.follow_fragment();
+        river_chooser.follow_link();
+      };
+      // The game alone: the chooser's lists, the rules, the controls enabled.
       // The game and the search view follow the puzzle chosen; the
       // step-through stays on the program's own.
-      const watched = (puzzle) => ({ missionaries: puzzle.each, cannibals: puzzle.each, boat: puzzle.boat });
-      const chosen = river_chooser.start(library, (puzzle, fewest) => {
-        river_game.play(puzzle, fewest);
-        river_watch.set_puzzle(watched(puzzle));
-      });
-      river_watch.set_puzzle(watched(chosen));
-      river_game.start(read, library, chosen, river_chooser.shortest(chosen));
-      status_line.textContent = "";
-      river_lesson.follow_fragment();
-      river_chooser.follow_link();
-      river_watch.start(read, library);
-      requestAnimationFrame(() => setTimeout(() => river_chooser.fill_table(() => river_watch.what_if(library)), 0));
+      const game = () => {
+        const watched = (puzzle) => ({ missionaries: puzzle.each, cannibals: puzzle.each, boat: puzzle.boat });
+        const chosen = river_chooser.start(library, (puzzle, fewest) => {
+          river_game.play(puzzle, fewest);
+          river_watch.set_puzzle(watched(puzzle));
+        });
+        river_watch.set_puzzle(watched(chosen));
+        river_game.start(read, library, chosen, river_chooser.shortest(chosen));
+      };
+      game();
+      after_paint(parts);
     });
   };
 
   // Output the page could not use is shown as printed, straight away, and
-  // the game's start, drawn before the program ran, goes: there is no
+  // the game's start, in the page before the program ran, goes: there is no
   // puzzle the page could play.
   const show_as_printed = () => {
     river_game.withdraw();
@@ -59,8 +91,7 @@
   };
 
   // The program's standard output goes, byte for byte, into the output block.
-  // Its closing read, which waits for a number on a console, meets end of
-  // input here, so the program ends as soon as it has drawn every solution.
+  // The program ends as soon as it has drawn every solution.
   const printed = [];
   let second = null;
   const finished = (exit_status) => {
@@ -93,18 +124,23 @@
   };
 
   // river-crossing.js, loaded just before this script, declares the
-  // module's factory; without it there is no program to run. With it, the
-  // puzzle's start is drawn first, and the module, whose starts take most of
-  // the page's loading, is started once that picture is on the screen.
+  // module's factory; without it there is no program to run. The page's
+  // markup holds the program's own puzzle: a link to another draws that
+  // one's start instead. The module is started once the first frame is
+  // made, which its compiling would hold back, twice, so that the browser
+  // readies both starts together.
   if (typeof river_crossing === "function") {
-    river_game.show_start(river_chooser.begin());
-    requestAnimationFrame(() => setTimeout(() => {
+    const chosen = river_chooser.begin();
+    if (!river_puzzle.same(chosen, river_puzzle.PROGRAMS)) {
+      river_game.show_start(chosen);
+    }
+    requestAnimationFrame(() => {
       second = river_crossing({ noInitialRun: true });
       river_crossing({
         stdout: (code) => printed.push(String.fromCharCode(code)),
         onExit: finished,
       });
-    }, 0));
+    });
   } else {
     program_missing();
   }

@@ -1,9 +1,9 @@
 #include <array>
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "crossing.h"
+#include "diagram_sink.h"
 #include "shortest_crossing.h"
 
 // The search's own account of itself, for the page that draws it: the
@@ -196,11 +196,12 @@ void write_tally(std::string& out, const Tally& tally) {
 }
 
 // The diagrams the search prints while it is followed are not the page's
-// output, which the program's own run gives: standard output refuses them.
+// output, which the program's own run gives: standard output, the sink the
+// module's printer writes to, refuses them.
 class Unprinted {
 public:
-    Unprinted() { std::cout.setstate(std::ios::badbit); }
-    ~Unprinted() { std::cout.clear(); }
+    Unprinted() { diagram_sink::cout.set_bad(); }
+    ~Unprinted() { diagram_sink::cout.clear(); }
     Unprinted(const Unprinted&) = delete;
     Unprinted& operator=(const Unprinted&) = delete;
 };

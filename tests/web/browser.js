@@ -73,8 +73,11 @@ async function visit(browser, url, options = {}, untilReady = true) {
             resolve();
         });
     });
+    // Ready once the status line no longer says the program is running; a
+    // page without JavaScript, which hides it, is as ready as it gets.
     const loaded = page.goto(url).then(() => untilReady && page.waitForFunction(
-        () => !/running/.test(document.getElementById("status").textContent), null, { timeout: 15000 }));
+        () => matchMedia("(scripting: none)").matches || !/running/.test(document.getElementById("status").textContent),
+        null, { timeout: 15000 }));
     await Promise.race([loaded, dialogShown]);
     if (dialog) {
         throw new Error(dialog);

@@ -2,9 +2,11 @@
 # Checks the web release's folder as it is handed out: the page, its
 # stylesheet and scripts and the program, and nothing else, with the modes a
 # web server needs whatever the builder's umask, in at most 350 kB, so that a
-# class on a slow connection still gets it at once; a page that is valid
-# HTML, holds no script or style of its own, and loads each of the site's
-# other files, in order, and nothing else.
+# class on a slow connection still gets it at once, the program's module in
+# at most 64,000 bytes; a page that is valid HTML, holds no script or style
+# of its own, and loads each of the site's other files, in order, and
+# nothing else, every script deferred, so that none holds back the first
+# picture, which is in the markup.
 #
 # site_check.sh <site folder> <tidy>
 set -euo pipefail
@@ -27,9 +29,14 @@ loaded=(page.css reader.js scene.js differences.js trace_reader.js search.js sta
     fail "the site is not index.html and ${loaded[*]}, with modes 755 and 644"
 size=$(find "$site" -type f -printf '%s\n' | awk '{ total += $1 } END { print total }')
 ((size <= 350000)) || fail "the site holds $size bytes, over 350 kB"
+module=$(stat -c %s "$site/river-crossing.js")
+((module <= 64000)) || fail "river-crossing.js holds $module bytes, over 64,000"
 "$tidy" -q -e "$site/index.html" || fail "index.html is not valid HTML"
 if grep -Ein '<script>|<script [^>]*>[^<]|<style' "$site/index.html"; then
     fail "index.html holds a script or a stylesheet of its own"
+fi
+if grep -E '<script' "$site/index.html" | grep -Ev '^<script src="[^"]+" defer></script>$'; then
+    fail "index.html loads a script that is not deferred"
 fi
 # Every address the page names; the icon is an empty data: URL.
 grep -Eo '(src|href|url)[=(]"?[^"):]*' "$site/index.html" |
@@ -38,4 +45,5 @@ grep -Eo '(src|href|url)[=(]"?[^"):]*' "$site/index.html" |
 if grep -Ein 'url\(|@import' "$site/page.css"; then
     fail "page.css loads something"
 fi
-echo "index.html and ${loaded[*]}, 644 in a 755 folder, $size bytes; valid HTML loading only them, in order"
+echo "index.html and ${loaded[*]}, 644 in a 755 folder, $size bytes, the module $module;" \
+    "valid HTML loading only them, in order, each script deferred"
