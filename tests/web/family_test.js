@@ -63,6 +63,47 @@ function shortestPath(each, boat) {
     return null;
 }
 
+// The calls the program's deepening makes to find a puzzle's fewest
+// crossings, counted from the rules as a depth-first search makes them: at
+// each limit from 0, one call for the start and one for each load that
+// leaves both banks safe and repeats no state of its own branch, made from
+// a call that is neither past the limit (it is cut there, and counted) nor
+// everyone across; the deepening stops at the first limit whose search
+// reaches everyone across at exactly the limit, or cuts no call.
+function deepeningCalls(each, boat) {
+    const loads = loadsOf(boat);
+    const key = (state) => JSON.stringify([state.left, state.boat]);
+    let total = 0;
+    for (let limit = 0; ; ++limit) {
+        const pass = { calls: 0, reached: false, cut: false };
+        const branch = new Set();
+        const call = (state, depth) => {
+            pass.calls += 1;
+            if (depth > limit) {
+                pass.cut = true;
+                return;
+            }
+            if (state.left.m + state.left.c === 0) {
+                pass.reached = pass.reached || depth === limit;
+                return;
+            }
+            branch.add(key(state));
+            for (const load of loads) {
+                const next = crossed(state, load);
+                if (possible(next) && !branch.has(key(next))) {
+                    call(next, depth + 1);
+                }
+            }
+            branch.delete(key(state));
+        };
+        call({ left: { m: each, c: each }, right: NOBODY, boat: "left" }, 0);
+        total += pass.calls;
+        if (pass.reached || !pass.cut) {
+            return total;
+        }
+    }
+}
+
 // The state space of n of each, as the search view draws it: a cell for each
 // left bank, and each crossing once, from a state of safe banks with the boat
 // on the left, by a load of a boat of `boat`, to one of safe banks.
@@ -130,6 +171,27 @@ async function expectWatched(page, each, boat) {
     const notes = await page.locator("#watch-across-notes").innerText();
     expect(notes.includes("No limit can bring everyone across") === none,
         `${puzzle}: the search view ${none ? "does not say" : "says"} no limit can bring everyone across`);
+}
+
+// The message about what a link could not use says `words`, under the
+// heading of `part`, in the window, and describes the heading that has the
+// focus, which a screen reader reads with it.
+async function expectSaidBeside(page, part, words) {
+    const problem = page.locator("#puzzle-problem");
+    await page.waitForFunction((text) => document.getElementById("puzzle-problem").textContent.includes(text), words)
+        .catch(() => null);
+    const said = await problem.innerText();
+    expect(said.includes(words), `the page says ${JSON.stringify(said.slice(0, 300))}, not ${JSON.stringify(words)}`);
+    const where = await problem.evaluate((message, id) => ({
+        beside: document.getElementById(id).contains(message) && message.previousElementSibling.tagName === "H2",
+        focused: document.activeElement.tagName === "H2" && document.activeElement.getAttribute("aria-describedby") === message.id &&
+            document.activeElement.nextElementSibling === message,
+        box: message.getBoundingClientRect().toJSON(), height: innerHeight,
+    }), part);
+    expect(where.beside, `the message is not under the heading of #${part}`);
+    expect(await problem.isVisible() && where.box.top >= 0 && where.box.bottom <= where.height,
+        `the message about #${part} is out of sight: ${JSON.stringify(where.box)}`);
+    expect(where.focused, `the heading with the focus is not described by the message about #${part}`);
 }
 
 const tableReady = (page) => page.waitForFunction(() => !document.getElementById("fewest-table").hasAttribute("aria-busy"),
@@ -251,15 +313,25 @@ const checks = {
                 const headings = await page.locator("#fewest-table").getByRole("columnheader").allInnerTexts();
                 expect(same(headings, ["Of each", "Boat of 1", "Boat of 2", "Boat of 3", "Boat of 4", "Boat of 5"]),
                     `the columns are ${JSON.stringify(headings)}`);
-                expect(/^The searches made [\d,]+ calls in all\.$/.test(await page.locator("#fewest-status").innerText()),
-                    "the table does not say the calls its searches made");
+                let calls = 0;
+                for (let each = 1; each <= 8; ++each) {
+                    for (let boat = 1; boat <= 5; ++boat) {
+                        calls += deepeningCalls(each, boat);
+                    }
+                }
+                const told = await page.locator("#fewest-status").innerText();
+                expect(told === `The searches made ${calls.toLocaleString("en")} calls in all.`,
+                    `the table says ${JSON.stringify(told)}, not the ${calls} calls of the tests' own count`);
                 const current = page.locator("#fewest-table [aria-current=true]");
                 expect(await current.count() === 1 && await current.getAttribute("href") === "#play?missionaries=3&boat=2",
                     "the program's puzzle is not the one marked in the table");
                 await page.getByRole("row").nth(5).getByRole("cell").nth(2).getByRole("link").click();
+                // The link is followed once the browser has told the page of
+                // it, after the click: the game's heading takes the focus last.
+                await page.waitForFunction(() => document.activeElement.id === "play-heading", null, { timeout: 5000 })
+                    .catch(() => expect(false, "the game's heading has not the focus"));
                 await expectChosen(page, 5, 3);
                 await expectStart(page, 5, "one to three people");
-                expect(await page.evaluate(() => document.activeElement.id) === "play-heading", "the game's heading has not the focus");
                 expect(await current.getAttribute("href") === "#play?missionaries=5&boat=3", "the chosen cell is not marked");
             })],
     ],
@@ -290,6 +362,39 @@ const checks = {
                     await expectChosen(page, 3, 2);
                     await expectStart(page, 3, "one or two people");
                 })]),
+        ...[["#play?missionaries=99&boat=x", "play", "The link gives missionaries as \"99\", not 1 to 8; it gives boat as " +
+                "\"x\", not 1 to 5. Here is the program's own puzzle"],
+            ["#watch?boat=", "watch", "The link gives boat as \"\", not 1 to 5. Here is the program's own puzzle"],
+            ["#fewest?missionaries=9&cannibals=0", "fewest", "The link gives missionaries as \"9\", not 1 to 8; it gives " +
+                "cannibals as \"0\", not 1 to 8."],
+            ["#reading?boat=3", "reading", "The link gives #reading a puzzle, but it shows only the program's own"],
+            ["#nonsense", "play", "The link names \"#nonsense\", which is not a part of this page: its parts are #play (the game), " +
+                "#fewest (the table of fewest crossings), #watch (the search), #solutions"],
+            ["#soltuions", "play", "The link names \"#soltuions\", which is not a part of this page: its parts are #play"]]
+            .map(([fragment, part, words]) => [`a link to ${fragment} is answered in ${part}, in sight, every fault named`,
+                () => withVisit(browser, `${siteUrl}${fragment}`, {}, async (page) => {
+                    await expectSaidBeside(page, part, words);
+                    await expectChosen(page, 3, 2);
+                    if (part === "watch") {
+                        await expectWatched(page, 3, 2);
+                    }
+                })]),
+        ...[360, 1280].map((width) => [`at ${width} px no link widens the page, a value of 300 or 200,000 digits in any part`,
+            () => withVisit(browser, `${siteUrl}#watch?boat=${"7".repeat(200000)}`, { viewport: { width, height: 800 } }, async (page) => {
+                await expectSaidBeside(page, "watch", `The link gives boat as "${"7".repeat(24)}\u2026" (200,000 characters), not 1 to 5.`);
+                for (const digits of [300, 200000]) {
+                    const value = "1234567890".repeat(digits / 10);
+                    const quoted = `"123456789012345678901234\u2026" (${digits.toLocaleString("en")} characters)`;
+                    for (const [fragment, part, words] of [[`#play?missionaries=${value}`, "play", `gives missionaries as ${quoted}`],
+                        [`#fewest?boat=${value}`, "fewest", `gives boat as ${quoted}`], [`#watch?${value}=1`, "watch", `names ${quoted}`],
+                        [`#${value}`, "play", `names "#12345678901234567890123\u2026" (${(digits + 1).toLocaleString("en")} characters)`]]) {
+                        await page.evaluate((hash) => { location.hash = hash; }, fragment);
+                        await expectSaidBeside(page, part, words);
+                        const wide = await page.evaluate(() => document.documentElement.scrollWidth);
+                        expect(wide <= width, `${part}, ${digits} digits: the page is ${wide} px wide`);
+                    }
+                }
+            })]),
         ["links followed on the page: a bad one says so, a good one after it chooses its puzzle and the message goes",
             () => withVisit(browser, siteUrl, {}, async (page) => {
                 await page.evaluate(() => { location.hash = "#play?boat=9"; });
@@ -332,4 +437,10 @@ const checks = {
         })])],
 };
 
-runNamedCheck(checks, which, chromium, () => expect(shortestPath(3, 2).length === 12, "the tests' own search does not cross 3 + 3 in 11"));
+// Counted by hand: at limit 0 the start and its three loads, each cut; at
+// limit 1 the start, one of each across, and each one alone, who can only
+// row back to the start.
+runNamedCheck(checks, which, chromium, () => {
+    expect(shortestPath(3, 2).length === 12, "the tests' own search does not cross 3 + 3 in 11");
+    expect(deepeningCalls(1, 2) === 8, "the tests' own count of calls for one of each and a boat of two is not 8");
+});
