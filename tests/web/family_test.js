@@ -8,6 +8,8 @@
 // node family_test.js <check> <chromium> <site folder> <expected-sweep program>
 "use strict";
 
+const fs = require("fs");
+const path = require("path");
 const { runNamedCheck, readPicture, withVisit, expectNoViolations, expect } = require("./browser");
 const { crossed } = require("./unit");
 
@@ -193,6 +195,95 @@ async function expectSaidBeside(page, part, words) {
         `the message about #${part} is out of sight: ${JSON.stringify(where.box)}`);
     expect(where.focused, `the heading with the focus is not described by the message about #${part}`);
 }
+
+// Every address of the page the README, HACKING.md and docs/ give, as a code
+// span starting with "#", with the words that say what it shows: those
+// after it, past any alternatives given with it ("(or `#lesson`, ...)"),
+// to the end of the clause. An address ending in "?..." stands for the one
+// given before it in the same document.
+function documentedAddresses() {
+    const top = path.join(__dirname, "..", "..");
+    const documents = ["README.md", "HACKING.md", ...fs.readdirSync(path.join(top, "docs")).filter((name) => name.endsWith(".md"))
+        .map((name) => `docs/${name}`)];
+    const found = [];
+    for (const document of documents) {
+        const text = fs.readFileSync(path.join(top, document), "utf8").replace(/\s+/g, " ");
+        let previous = null;
+        for (const span of text.matchAll(/`(#[^`]*)`/g)) {
+            let rest = text.slice(span.index + span[0].length);
+            const open = text.slice(0, span.index).lastIndexOf("(");
+            if (open > text.slice(0, span.index).lastIndexOf(")")) {
+                rest = rest.slice(rest.indexOf(")") + 1);
+            }
+            rest = rest.replace(/^(\s*(\(or [^)]*\)|,|or|`[^`]*`))*\s*/, "");
+            const says = /^[^,;.:`(]*/.exec(rest)[0].trim().replace(/ and$/, "");
+            const address = span[1].endsWith("?...") ? span[1].replace("?...", previous.slice(previous.indexOf("?"))) : span[1];
+            previous = address.includes("?") ? address : previous;
+            found.push({ document, given: span[1], address, says });
+        }
+    }
+    return found;
+}
+
+// The puzzle an address names, by the tests' own reading: 3 of each and a
+// boat of 2 unless it says otherwise.
+function addressedPuzzle(address) {
+    const number = (name, otherwise) => Number((new RegExp(`[?&]${name}=(\\d+)`).exec(address) || [])[1] || otherwise);
+    return { each: number("missionaries", number("cannibals", 3)), boat: number("boat", 2) };
+}
+
+async function expectInView(page, locator, what) {
+    const box = await locator.boundingBox();
+    expect(box !== null && box.y >= -1 && box.y < page.viewportSize().height, `${what} is not in the window`);
+}
+
+// What each of those words promises, held to what the page shows once the
+// address is opened: its part in the window and the puzzle the address
+// names, by the tests' own rules.
+const promises = {
+    "opens the solutions at once": async (page, address) => {
+        const heading = { "#solutions": "Step through a solution", "#lesson": "Step through a solution",
+            "#reading": "Reading a diagram", "#program-output": "The program's output" }[address];
+        expect(heading !== undefined, `${address} is not a part of the solutions`);
+        await expectInView(page, page.getByRole("heading", { name: heading, exact: true }), `"${heading}"`);
+        expect(await page.locator("#to-solutions").getAttribute("aria-expanded") === "true", "the solutions are not shown");
+    },
+    "opens the search": (page, address) => promises["the search"](page, address),
+    "the search": async (page, address) => {
+        const { each, boat } = addressedPuzzle(address);
+        await expectInView(page, page.getByRole("heading", { name: "Watch the search", exact: true }), "the search");
+        await expectWatched(page, each, boat);
+    },
+    "the search proving it cannot be done": async (page, address) => {
+        const { each, boat } = addressedPuzzle(address);
+        await promises["the search"](page, address);
+        const path = shortestPath(each, boat);
+        expect(path === null, `${each} of each with a boat of ${boat} can be done, in ${path && path.length - 1} crossings`);
+        expect(await page.getByText("No limit can bring everyone across").isVisible(), "the search does not prove it");
+    },
+    "opens the game on it": async (page, address) => {
+        const { each, boat } = addressedPuzzle(address);
+        await expectInView(page, page.getByRole("heading", { name: "Try it yourself", exact: true }), "the game");
+        await expectChosen(page, each, boat);
+        await expectStart(page, each, ["one person", "one or two people", "one to three people", "one to four people",
+            "one to five people"][boat - 1]);
+    },
+    "the table": async (page, address) => {
+        const { each, boat } = addressedPuzzle(address);
+        await expectInView(page, page.getByRole("heading", { name: "The fewest crossings of each puzzle", exact: true }), "the table");
+        await tableReady(page);
+        const marked = await page.locator("#fewest-table [aria-current=true]").getAttribute("href");
+        expect(marked === `#play?missionaries=${each}&boat=${boat}`, `the table marks ${marked}`);
+    },
+    "the table below": (page, address) => promises["the table"](page, address),
+    "prints the chosen search's whole tree as an outline": async (page) => {
+        await page.emulateMedia({ media: "print" });
+        const printed = await page.evaluate(() => document.body.innerText);
+        await page.emulateMedia({ media: "screen" });
+        expect(/^\s*Start: /m.test(printed) && !printed.includes("Try it yourself: get everyone across"),
+            `the page prints ${JSON.stringify(printed.slice(0, 200))}`);
+    },
+};
 
 const tableReady = (page) => page.waitForFunction(() => !document.getElementById("fewest-table").hasAttribute("aria-busy"),
     null, { timeout: 60000 });
@@ -418,6 +509,14 @@ const checks = {
             }
         })],
     ],
+    documents: (browser) => documentedAddresses().map(({ document, given, address, says }) => [
+        `${document}: ${given}, ${says}`, () => {
+            expect(promises[says] !== undefined, `${document} says ${given} shows "${says}", which this test cannot hold the page to`);
+            return withVisit(browser, `${siteUrl}${address}`, {}, async (page) => {
+                expect(!(await page.locator("#puzzle-problem").isVisible()), `the page refuses ${address}`);
+                await promises[says](page, address);
+            });
+        }]),
     axe: (browser) => [...[[1280, 900], [360, 800]].map(([width, height]) => [
         `axe-core at ${width} px: the table done, the game at four of each with three aboard, a puzzle with no solution, a bad link`,
         () => withVisit(browser, `${siteUrl}#play?missionaries=4&boat=3`, { viewport: { width, height } }, async (page) => {
