@@ -472,6 +472,8 @@ const checks = {
                 })]),
         ...[360, 1280].map((width) => [`at ${width} px no link widens the page, a value of 300 or 200,000 digits in any part`,
             () => withVisit(browser, `${siteUrl}#watch?boat=${"7".repeat(200000)}`, { viewport: { width, height: 800 } }, async (page) => {
+                const wide = () => page.evaluate(() => document.documentElement.scrollWidth);
+                expect(await wide() <= width, `opened with 200,000 digits, the page is ${await wide()} px wide`);
                 await expectSaidBeside(page, "watch", `The link gives boat as "${"7".repeat(24)}\u2026" (200,000 characters), not 1 to 5.`);
                 for (const digits of [300, 200000]) {
                     const value = "1234567890".repeat(digits / 10);
@@ -481,8 +483,7 @@ const checks = {
                         [`#${value}`, "play", `names "#12345678901234567890123\u2026" (${(digits + 1).toLocaleString("en")} characters)`]]) {
                         await page.evaluate((hash) => { location.hash = hash; }, fragment);
                         await expectSaidBeside(page, part, words);
-                        const wide = await page.evaluate(() => document.documentElement.scrollWidth);
-                        expect(wide <= width, `${part}, ${digits} digits: the page is ${wide} px wide`);
+                        expect(await wide() <= width, `${part}, ${digits} digits: the page is ${await wide()} px wide`);
                     }
                 }
             })]),
