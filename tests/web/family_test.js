@@ -276,6 +276,10 @@ const promises = {
         expect(marked === `#play?missionaries=${each}&boat=${boat}`, `the table marks ${marked}`);
     },
     "the table below": (page, address) => promises["the table"](page, address),
+    "is answered above the game with the list of the parts it has": (page, address) => expectSaidBeside(page, "play",
+        `The link names "${address}", which is not a part of this page: its parts are #play (the game), #fewest (the table ` +
+        "of fewest crossings), #watch (the search), #solutions (the solutions), #lesson (the step-through), #reading " +
+        "(reading a diagram) and #program-output (the program's output)."),
     "prints the chosen search's whole tree as an outline": async (page) => {
         await page.emulateMedia({ media: "print" });
         const printed = await page.evaluate(() => document.body.innerText);
@@ -514,7 +518,8 @@ const checks = {
         `${document}: ${given}, ${says}`, () => {
             expect(promises[says] !== undefined, `${document} says ${given} shows "${says}", which this test cannot hold the page to`);
             return withVisit(browser, `${siteUrl}${address}`, {}, async (page) => {
-                expect(!(await page.locator("#puzzle-problem").isVisible()), `the page refuses ${address}`);
+                expect(says.startsWith("is answered") || !(await page.locator("#puzzle-problem").isVisible()),
+                    `the page refuses ${address}`);
                 await promises[says](page, address);
             });
         }]),
