@@ -59,6 +59,7 @@ describe("the puzzle a link names", () => {
         ["#play?boats=3", "The link names \"boats\", which no puzzle has."],
         ["#play?toString=1", "The link names \"toString\", which no puzzle has."],
         ["#play?", "The link names \"\", which no puzzle has."],
+        ["#play?=3", "The link names \"\", which no puzzle has."],
         ["#play?missionaries=4&cannibals=5", "The link gives more of one kind than of the other: each puzzle here has as " +
             "many cannibals as missionaries."],
     ];
