@@ -276,7 +276,7 @@ const promises = {
         expect(marked === `#play?missionaries=${each}&boat=${boat}`, `the table marks ${marked}`);
     },
     "the table below": (page, address) => promises["the table"](page, address),
-    "is answered above the game with the list of the parts it has": (page, address) => expectSaidBeside(page, "play",
+    "is answered under the game's heading with the list of the parts it has": (page, address) => expectSaidBeside(page, "play",
         `The link names "${address}", which is not a part of this page: its parts are #play (the game), #fewest (the table ` +
         "of fewest crossings), #watch (the search), #solutions (the solutions), #lesson (the step-through), #reading " +
         "(reading a diagram) and #program-output (the program's output)."),
