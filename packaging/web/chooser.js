@@ -30,28 +30,45 @@ const river_chooser = (() => {
     }
   };
 
-  const show = (puzzle, problem) => {
+  const show = (puzzle) => {
     chosen = puzzle;
     element("puzzle-each").value = puzzle.each;
     element("puzzle-boat").value = puzzle.boat;
-    element("puzzle-problem").textContent = problem;
-    element("puzzle-problem").hidden = !problem;
     document.querySelector("#fewest-table [aria-current]")?.removeAttribute("aria-current");
     mark(puzzle);
   };
 
-  const choose = (puzzle, problem = "") => {
-    show(puzzle, problem);
+  // What a link could not use is said beside the part of the page it opens,
+  // under that part's heading, or the game's when it opens none; the
+  // heading takes the focus, described by it, so that a screen reader reads
+  // the two together. Nothing is said once the lists choose.
+  const say = (part, problem) => {
+    const message = element("puzzle-problem");
+    document.querySelector("[aria-describedby='puzzle-problem']")?.removeAttribute("aria-describedby");
+    message.textContent = problem || "";
+    message.hidden = !problem;
+    if (problem) {
+      const heading = element(part || "play").querySelector("h2");
+      heading.after(message);
+      heading.setAttribute("aria-describedby", "puzzle-problem");
+      heading.tabIndex = -1;
+      heading.focus();
+    }
+  };
+
+  const choose = (puzzle) => {
+    show(puzzle);
     told(puzzle, shortest(puzzle));
   };
 
-  // A link followed on the page chooses its puzzle and brings the game or
-  // the table into sight.
+  // A link followed on the page chooses its puzzle, says what it could not
+  // use, and brings the game or the table into sight.
   const follow_link = () => {
     const { part, puzzle, problem } = read_link(location.hash);
     if (puzzle !== null && (!same(puzzle, chosen) || problem)) {
-      choose(puzzle, problem);
+      choose(puzzle);
     }
+    say(part, problem);
     element(`${part}-heading`)?.focus();
   };
 
@@ -60,8 +77,9 @@ const river_chooser = (() => {
   const begin = () => {
     element("puzzle-each").innerHTML = upto(RANGE.each).map((n) => `<option>${n}</option>`).join("");
     element("puzzle-boat").innerHTML = upto(RANGE.boat).map((n) => `<option value="${n}">${river_puzzle.holds(n)}</option>`).join("");
-    const { puzzle, problem } = read_link(location.hash);
-    show(puzzle || chosen, problem);
+    const { part, puzzle, problem } = read_link(location.hash);
+    show(puzzle || chosen);
+    say(part, problem);
     return chosen;
   };
 
@@ -73,6 +91,7 @@ const river_chooser = (() => {
     told = tell;
     const from_lists = () => {
       choose({ each: Number(element("puzzle-each").value), boat: Number(element("puzzle-boat").value) });
+      say("", null);
       history.replaceState(null, "", link("play", chosen));
     };
     element("puzzle-each").addEventListener("change", from_lists);

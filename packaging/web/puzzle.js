@@ -1,5 +1,6 @@
-// Which puzzle the page plays, n of each and a boat of so many, as a link
-// names it, and the module's line on a puzzle, read strictly.
+// Which part of the page a link opens and which puzzle the page plays there,
+// n of each and a boat of so many, read strictly, with what the page cannot
+// use of the link in words; and the module's line on a puzzle, read strictly.
 "use strict";
 
 const river_puzzle = (() => {
@@ -11,9 +12,73 @@ const river_puzzle = (() => {
   const holds = (boat) => (boat === 1 ? "one person"
     : `one ${boat === 2 ? "or" : "to"} ${["two", "three", "four", "five"][boat - 2]} people`);
 
-  // "#play?missionaries=4&boat=3": the part of the page, and the puzzle,
-  // null if none is named; a puzzle the page has not is the program's, with
-  // the problem in words.
+  // The parts of the page a link can open, as the page's own words name them;
+  // the first three show a puzzle, which the link may name after them.
+  const PARTS = Object.freeze({
+    play: "the game", fewest: "the table of fewest crossings", watch: "the search",
+    solutions: "the solutions", lesson: "the step-through", reading: "reading a diagram",
+    "program-output": "the program's output",
+  });
+  const NAMING_A_PUZZLE = ["play", "fewest", "watch"];
+  const OWN = "Here is the program's own puzzle, 3 of each and a boat of 2.";
+  // A message quotes what a link gave in full when it is short, and
+  // otherwise its start, an ellipsis and its length, so that no link,
+  // however long, makes a message longer than a line or two; and it names
+  // so many of a link's faults, then counts the others.
+  const QUOTED = 24;
+  const NAMED = 5;
+  const quote = (text) => {
+    const characters = Array.from(text);
+    return characters.length <= QUOTED ? JSON.stringify(text)
+      : `${JSON.stringify(characters.slice(0, QUOTED).join("")).slice(0, -1)}\u2026" ` +
+        `(${characters.length.toLocaleString("en")} characters)`;
+  };
+  const listed = (clauses) => {
+    const named = clauses.slice(0, NAMED);
+    const more = clauses.length - named.length;
+    return named.join("; it ") + (more === 0 ? "" : `; it has ${more.toLocaleString("en")} more parts the page cannot use`);
+  };
+  const parts_list = () => {
+    const said = Object.entries(PARTS).map(([name, words]) => `#${name} (${words})`);
+    return `${said.slice(0, -1).join(", ")} and ${said[said.length - 1]}`;
+  };
+
+  // The puzzle a link's query names ("missionaries=4&boat=3"), or the
+  // program's with every fault of the query in words.
+  const read_query = (query) => {
+    const given = {};
+    const seen = new Set();
+    const faults = [];
+    for (const pair of query.split("&")) {
+      const at = pair.indexOf("=");
+      const [name, value] = at < 0 ? [pair, ""] : [pair.slice(0, at), pair.slice(at + 1)];
+      const most = name === "boat" ? RANGE.boat : ["missionaries", "cannibals"].includes(name) ? RANGE.each : undefined;
+      const fault = most === undefined ? `names ${quote(name)}, which no puzzle has`
+        : seen.has(name) ? `gives ${name} twice`
+        : /^[1-9]$/.test(value) && value <= most ? null : `gives ${name} as ${quote(value)}, not 1 to ${most}`;
+      seen.add(name);
+      if (fault === null) {
+        given[name] = Number(value);
+      } else if (!faults.includes(fault)) {
+        faults.push(fault);
+      }
+    }
+    if (faults.length > 0) {
+      return { puzzle: PROGRAMS, problem: `The link ${listed(faults)}. ${OWN}` };
+    }
+    const each = given.missionaries || given.cannibals || PROGRAMS.each;
+    if (given.cannibals && given.cannibals !== each) {
+      return { puzzle: PROGRAMS, problem: "The link gives more of one kind than of the other: each puzzle here has as " +
+        `many cannibals as missionaries. ${OWN}` };
+    }
+    return { puzzle: { each, boat: given.boat || PROGRAMS.boat }, problem: null };
+  };
+
+  // "#play?missionaries=4&boat=3": the part of the page it opens ("" for
+  // none), the puzzle it names (null if none), and what the page cannot use
+  // of it, in words (null if nothing): a part the page has not, a puzzle
+  // given to a part that shows only the program's, and each fault of the
+  // puzzle, for which the program's puzzle is shown instead.
   const read_link = (fragment) => {
     let text = fragment.slice(1);
     try {
@@ -21,28 +86,23 @@ const river_puzzle = (() => {
     } catch (error) {
       // Left as it is: no name below can match it.
     }
-    const [part, query] = text.split(/\?(.*)/);
-    if (query === undefined) {
-      return { part, puzzle: null, problem: null };
+    const at = text.indexOf("?");
+    const [name, query] = at < 0 ? [text, null] : [text.slice(0, at), text.slice(at + 1)];
+    const known = Object.hasOwn(PARTS, name);
+    const said = [];
+    if (!known && (name !== "" || query !== null)) {
+      said.push(`The link names ${quote(`#${name}`)}, which is not a part of this page: its parts are ${parts_list()}.`);
     }
-    const given = {};
-    for (const pair of query.split("&")) {
-      const [name, value] = pair.split(/=(.*)/);
-      const most = name === "boat" ? RANGE.boat : ["missionaries", "cannibals"].includes(name) ? RANGE.each : undefined;
-      const problem = most === undefined ? `names ${JSON.stringify(name)}, which no puzzle has`
-        : name in given ? `gives ${name} twice`
-        : /^[1-9]$/.test(value) && value <= most ? null : `gives ${name} as ${JSON.stringify(value || "")}, not 1 to ${most}`;
-      if (problem !== null) {
-        return { part, puzzle: PROGRAMS, problem: `The link ${problem}. Here is the program's own puzzle, 3 of each and a boat of 2.` };
-      }
-      given[name] = Number(value);
+    let puzzle = null;
+    if (query !== null && known && !NAMING_A_PUZZLE.includes(name)) {
+      said.push(`The link gives #${name} a puzzle, but it shows only the program's own, 3 of each and a boat of 2: ` +
+        "#play, #fewest and #watch show another.");
+    } else if (query !== null) {
+      const read = read_query(query);
+      puzzle = read.puzzle;
+      said.push(...(read.problem === null ? [] : [read.problem]));
     }
-    const each = given.missionaries || given.cannibals || PROGRAMS.each;
-    if (given.cannibals && given.cannibals !== each) {
-      return { part, puzzle: PROGRAMS, problem: "The link gives more of one kind than of the other: each puzzle here has as " +
-        "many cannibals as missionaries. Here is the program's own puzzle, 3 of each and a boat of 2." };
-    }
-    return { part, puzzle: { each, boat: given.boat || PROGRAMS.boat }, problem: null };
+    return { part: known ? name : "", puzzle, problem: said.length === 0 ? null : said.join(" ") };
   };
 
   // "shortest F N": the fewest crossings, null when none bring everyone
@@ -56,5 +116,5 @@ const river_puzzle = (() => {
     return { crossings: found[1] === "-1" ? null : Number(found[1]), calls: Number(found[2]) };
   };
 
-  return { PROGRAMS, RANGE, same, link, holds, read_link, read_shortest };
+  return { PROGRAMS, RANGE, PARTS, same, link, holds, read_link, read_shortest };
 })();

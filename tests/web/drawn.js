@@ -1,7 +1,7 @@
 // The page's pictures as Chromium draws them, for the browser tests: every
 // letter read in the colours the browser computes, style sheets and all,
-// against what is painted beneath it, and every shape held to where it is
-// drawn. A letter's backdrop is found where its strokes lie, shape by shape
+// against what is painted beneath it, every figure's body in the colour the
+// page's key gives its kind, and every shape held to where it is drawn. A letter's backdrop is found where its strokes lie, shape by shape
 // in the order they are painted, by the shapes' own geometry (isPointInFill,
 // isPointInStroke), so that it holds wherever the picture is on the page,
 // printed or not; the river's scene is also read as figures, a boat and the
@@ -89,6 +89,37 @@ function drawnFlaws(which) {
         const inside = [...source.querySelectorAll("*")].flatMap((part) => ["fill", "stroke"].flatMap((which) =>
             paints(part, which).colours)).map((c) => ({ ...c, a: c.a * alpha }));
         return { colours: inside, through: true };
+    };
+
+    // The colour of each kind of figure as the page's key names it ("Each
+    // missionary is a blue robe marked M, each cannibal an orange tunic
+    // marked C"), and the hues each name covers, at a saturation that is a
+    // colour and not a grey.
+    const HUES = { red: [[345, 360], [0, 12]], orange: [[12, 45]], yellow: [[45, 70]], green: [[70, 170]],
+        blue: [[170, 255]], purple: [[255, 300]], pink: [[300, 345]] };
+    const hueOf = (c) => {
+        const [r, g, b] = [c.r, c.g, c.b].map((v) => v / 255);
+        const most = Math.max(r, g, b);
+        const spread = most - Math.min(r, g, b);
+        if (most === 0 || spread / most < 0.3) {
+            return null;
+        }
+        const sector = most === r ? (g - b) / spread : most === g ? 2 + (b - r) / spread : 4 + (r - g) / spread;
+        return (sector * 60 + 360) % 360;
+    };
+    const keyText = document.querySelector(".legend")?.textContent.replace(/\s+/g, " ") || "";
+    const keyed = {};
+    for (const [kind, name] of [["M", "missionary is"], ["C", "cannibal"]]) {
+        const said = new RegExp(`${name} an? (\\w+)[^,.]* marked ${kind}\\b`).exec(keyText);
+        if (!said || !HUES[said[1]]) {
+            flaws.push(`the page's key does not name a colour for the figures marked ${kind}: ${JSON.stringify(keyText)}`);
+        } else {
+            keyed[kind] = said[1];
+        }
+    }
+    const keyedColour = (kind, colour) => {
+        const hue = hueOf(colour);
+        return hue !== null && HUES[keyed[kind]].some(([from, to]) => hue >= from && hue < to);
     };
 
     // ---- What is painted where
@@ -281,6 +312,10 @@ function drawnFlaws(which) {
             if (!body || body === svg.querySelector(".river") || !inside(letter, box(body))) {
                 flaws.push(`${at} is not drawn on a body`);
                 continue;
+            }
+            const colour = paints(body, "fill").colours[0];
+            if (keyed[text.textContent] && colour && !keyedColour(text.textContent, colour)) {
+                flaws.push(`${at} is painted ${hex(colour)}, not ${keyed[text.textContent]} as the page's key says`);
             }
             const drawn = box(body);
             const height = drawn.bottom - drawn.top;

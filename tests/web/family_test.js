@@ -8,6 +8,8 @@
 // node family_test.js <check> <chromium> <site folder> <expected-sweep program>
 "use strict";
 
+const fs = require("fs");
+const path = require("path");
 const { runNamedCheck, readPicture, withVisit, expectNoViolations, expect } = require("./browser");
 const { crossed } = require("./unit");
 
@@ -61,6 +63,47 @@ function shortestPath(each, boat) {
         }
     }
     return null;
+}
+
+// The calls the program's deepening makes to find a puzzle's fewest
+// crossings, counted from the rules as a depth-first search makes them: at
+// each limit from 0, one call for the start and one for each load that
+// leaves both banks safe and repeats no state of its own branch, made from
+// a call that is neither past the limit (it is cut there, and counted) nor
+// everyone across; the deepening stops at the first limit whose search
+// reaches everyone across at exactly the limit, or cuts no call.
+function deepeningCalls(each, boat) {
+    const loads = loadsOf(boat);
+    const key = (state) => JSON.stringify([state.left, state.boat]);
+    let total = 0;
+    for (let limit = 0; ; ++limit) {
+        const pass = { calls: 0, reached: false, cut: false };
+        const branch = new Set();
+        const call = (state, depth) => {
+            pass.calls += 1;
+            if (depth > limit) {
+                pass.cut = true;
+                return;
+            }
+            if (state.left.m + state.left.c === 0) {
+                pass.reached = pass.reached || depth === limit;
+                return;
+            }
+            branch.add(key(state));
+            for (const load of loads) {
+                const next = crossed(state, load);
+                if (possible(next) && !branch.has(key(next))) {
+                    call(next, depth + 1);
+                }
+            }
+            branch.delete(key(state));
+        };
+        call({ left: { m: each, c: each }, right: NOBODY, boat: "left" }, 0);
+        total += pass.calls;
+        if (pass.reached || !pass.cut) {
+            return total;
+        }
+    }
 }
 
 // The state space of n of each, as the search view draws it: a cell for each
@@ -131,6 +174,120 @@ async function expectWatched(page, each, boat) {
     expect(notes.includes("No limit can bring everyone across") === none,
         `${puzzle}: the search view ${none ? "does not say" : "says"} no limit can bring everyone across`);
 }
+
+// The message about what a link could not use says `words`, under the
+// heading of `part`, in the window, and describes the heading that has the
+// focus, which a screen reader reads with it.
+async function expectSaidBeside(page, part, words) {
+    const problem = page.locator("#puzzle-problem");
+    await page.waitForFunction((text) => document.getElementById("puzzle-problem").textContent.includes(text), words)
+        .catch(() => null);
+    const said = await problem.innerText();
+    expect(said.includes(words), `the page says ${JSON.stringify(said.slice(0, 300))}, not ${JSON.stringify(words)}`);
+    const where = await problem.evaluate((message, id) => ({
+        beside: document.getElementById(id).contains(message) && message.previousElementSibling.tagName === "H2",
+        focused: document.activeElement.tagName === "H2" && document.activeElement.getAttribute("aria-describedby") === message.id &&
+            document.activeElement.nextElementSibling === message,
+        box: message.getBoundingClientRect().toJSON(), height: innerHeight,
+    }), part);
+    expect(where.beside, `the message is not under the heading of #${part}`);
+    expect(await problem.isVisible() && where.box.top >= 0 && where.box.bottom <= where.height,
+        `the message about #${part} is out of sight: ${JSON.stringify(where.box)}`);
+    expect(where.focused, `the heading with the focus is not described by the message about #${part}`);
+}
+
+// Every address of the page the README, HACKING.md and docs/ give, as a code
+// span starting with "#", with the words that say what it shows: those
+// after it, past any alternatives given with it ("(or `#lesson`, ...)"),
+// to the end of the clause. An address ending in "?..." stands for the one
+// given before it in the same document.
+function documentedAddresses() {
+    const top = path.join(__dirname, "..", "..");
+    const documents = ["README.md", "HACKING.md", ...fs.readdirSync(path.join(top, "docs")).filter((name) => name.endsWith(".md"))
+        .map((name) => `docs/${name}`)];
+    const found = [];
+    for (const document of documents) {
+        const text = fs.readFileSync(path.join(top, document), "utf8").replace(/\s+/g, " ");
+        let previous = null;
+        for (const span of text.matchAll(/`(#[^`]*)`/g)) {
+            let rest = text.slice(span.index + span[0].length);
+            const open = text.slice(0, span.index).lastIndexOf("(");
+            if (open > text.slice(0, span.index).lastIndexOf(")")) {
+                rest = rest.slice(rest.indexOf(")") + 1);
+            }
+            rest = rest.replace(/^(\s*(\(or [^)]*\)|,|or|`[^`]*`))*\s*/, "");
+            const says = /^[^,;.:`(]*/.exec(rest)[0].trim().replace(/ and$/, "");
+            const address = span[1].endsWith("?...") ? span[1].replace("?...", previous.slice(previous.indexOf("?"))) : span[1];
+            previous = address.includes("?") ? address : previous;
+            found.push({ document, given: span[1], address, says });
+        }
+    }
+    return found;
+}
+
+// The puzzle an address names, by the tests' own reading: 3 of each and a
+// boat of 2 unless it says otherwise.
+function addressedPuzzle(address) {
+    const number = (name, otherwise) => Number((new RegExp(`[?&]${name}=(\\d+)`).exec(address) || [])[1] || otherwise);
+    return { each: number("missionaries", number("cannibals", 3)), boat: number("boat", 2) };
+}
+
+async function expectInView(page, locator, what) {
+    const box = await locator.boundingBox();
+    expect(box !== null && box.y >= -1 && box.y < page.viewportSize().height, `${what} is not in the window`);
+}
+
+// What each of those words promises, held to what the page shows once the
+// address is opened: its part in the window and the puzzle the address
+// names, by the tests' own rules.
+const promises = {
+    "opens the solutions at once": async (page, address) => {
+        const heading = { "#solutions": "Step through a solution", "#lesson": "Step through a solution",
+            "#reading": "Reading a diagram", "#program-output": "The program's output" }[address];
+        expect(heading !== undefined, `${address} is not a part of the solutions`);
+        await expectInView(page, page.getByRole("heading", { name: heading, exact: true }), `"${heading}"`);
+        expect(await page.locator("#to-solutions").getAttribute("aria-expanded") === "true", "the solutions are not shown");
+    },
+    "opens the search": (page, address) => promises["the search"](page, address),
+    "the search": async (page, address) => {
+        const { each, boat } = addressedPuzzle(address);
+        await expectInView(page, page.getByRole("heading", { name: "Watch the search", exact: true }), "the search");
+        await expectWatched(page, each, boat);
+    },
+    "the search proving it cannot be done": async (page, address) => {
+        const { each, boat } = addressedPuzzle(address);
+        await promises["the search"](page, address);
+        const path = shortestPath(each, boat);
+        expect(path === null, `${each} of each with a boat of ${boat} can be done, in ${path && path.length - 1} crossings`);
+        expect(await page.getByText("No limit can bring everyone across").isVisible(), "the search does not prove it");
+    },
+    "opens the game on it": async (page, address) => {
+        const { each, boat } = addressedPuzzle(address);
+        await expectInView(page, page.getByRole("heading", { name: "Try it yourself", exact: true }), "the game");
+        await expectChosen(page, each, boat);
+        await expectStart(page, each, ["one person", "one or two people", "one to three people", "one to four people",
+            "one to five people"][boat - 1]);
+    },
+    "the table": async (page, address) => {
+        const { each, boat } = addressedPuzzle(address);
+        await expectInView(page, page.getByRole("heading", { name: "The fewest crossings of each puzzle", exact: true }), "the table");
+        await tableReady(page);
+        const marked = await page.locator("#fewest-table [aria-current=true]").getAttribute("href");
+        expect(marked === `#play?missionaries=${each}&boat=${boat}`, `the table marks ${marked}`);
+    },
+    "the table below": (page, address) => promises["the table"](page, address),
+    "is answered under the game's heading with the list of the parts it has": (page, address) => expectSaidBeside(page, "play",
+        `The link names "${address}", which is not a part of this page: its parts are #play (the game), #fewest (the table ` +
+        "of fewest crossings), #watch (the search), #solutions (the solutions), #lesson (the step-through), #reading " +
+        "(reading a diagram) and #program-output (the program's output)."),
+    "prints the chosen search's whole tree as an outline": async (page) => {
+        await page.emulateMedia({ media: "print" });
+        const printed = await page.evaluate(() => document.body.innerText);
+        await page.emulateMedia({ media: "screen" });
+        expect(/^\s*Start: /m.test(printed) && !printed.includes("Try it yourself: get everyone across"),
+            `the page prints ${JSON.stringify(printed.slice(0, 200))}`);
+    },
+};
 
 const tableReady = (page) => page.waitForFunction(() => !document.getElementById("fewest-table").hasAttribute("aria-busy"),
     null, { timeout: 60000 });
@@ -251,15 +408,25 @@ const checks = {
                 const headings = await page.locator("#fewest-table").getByRole("columnheader").allInnerTexts();
                 expect(same(headings, ["Of each", "Boat of 1", "Boat of 2", "Boat of 3", "Boat of 4", "Boat of 5"]),
                     `the columns are ${JSON.stringify(headings)}`);
-                expect(/^The searches made [\d,]+ calls in all\.$/.test(await page.locator("#fewest-status").innerText()),
-                    "the table does not say the calls its searches made");
+                let calls = 0;
+                for (let each = 1; each <= 8; ++each) {
+                    for (let boat = 1; boat <= 5; ++boat) {
+                        calls += deepeningCalls(each, boat);
+                    }
+                }
+                const told = await page.locator("#fewest-status").innerText();
+                expect(told === `The searches made ${calls.toLocaleString("en")} calls in all.`,
+                    `the table says ${JSON.stringify(told)}, not the ${calls} calls of the tests' own count`);
                 const current = page.locator("#fewest-table [aria-current=true]");
                 expect(await current.count() === 1 && await current.getAttribute("href") === "#play?missionaries=3&boat=2",
                     "the program's puzzle is not the one marked in the table");
                 await page.getByRole("row").nth(5).getByRole("cell").nth(2).getByRole("link").click();
+                // The link is followed once the browser has told the page of
+                // it, after the click: the game's heading takes the focus last.
+                await page.waitForFunction(() => document.activeElement.id === "play-heading", null, { timeout: 5000 })
+                    .catch(() => expect(false, "the game's heading has not the focus"));
                 await expectChosen(page, 5, 3);
                 await expectStart(page, 5, "one to three people");
-                expect(await page.evaluate(() => document.activeElement.id) === "play-heading", "the game's heading has not the focus");
                 expect(await current.getAttribute("href") === "#play?missionaries=5&boat=3", "the chosen cell is not marked");
             })],
     ],
@@ -290,6 +457,40 @@ const checks = {
                     await expectChosen(page, 3, 2);
                     await expectStart(page, 3, "one or two people");
                 })]),
+        ...[["#play?missionaries=99&boat=x", "play", "The link gives missionaries as \"99\", not 1 to 8; it gives boat as " +
+                "\"x\", not 1 to 5. Here is the program's own puzzle"],
+            ["#watch?boat=", "watch", "The link gives boat as \"\", not 1 to 5. Here is the program's own puzzle"],
+            ["#fewest?missionaries=9&cannibals=0", "fewest", "The link gives missionaries as \"9\", not 1 to 8; it gives " +
+                "cannibals as \"0\", not 1 to 8."],
+            ["#reading?boat=3", "reading", "The link gives #reading a puzzle, but it shows only the program's own"],
+            ["#nonsense", "play", "The link names \"#nonsense\", which is not a part of this page: its parts are #play (the game), " +
+                "#fewest (the table of fewest crossings), #watch (the search), #solutions"],
+            ["#soltuions", "play", "The link names \"#soltuions\", which is not a part of this page: its parts are #play"]]
+            .map(([fragment, part, words]) => [`a link to ${fragment} is answered in ${part}, in sight, every fault named`,
+                () => withVisit(browser, `${siteUrl}${fragment}`, {}, async (page) => {
+                    await expectSaidBeside(page, part, words);
+                    await expectChosen(page, 3, 2);
+                    if (part === "watch") {
+                        await expectWatched(page, 3, 2);
+                    }
+                })]),
+        ...[360, 1280].map((width) => [`at ${width} px no link widens the page, a value of 300 or 200,000 digits in any part`,
+            () => withVisit(browser, `${siteUrl}#watch?boat=${"7".repeat(200000)}`, { viewport: { width, height: 800 } }, async (page) => {
+                const wide = () => page.evaluate(() => document.documentElement.scrollWidth);
+                expect(await wide() <= width, `opened with 200,000 digits, the page is ${await wide()} px wide`);
+                await expectSaidBeside(page, "watch", `The link gives boat as "${"7".repeat(24)}\u2026" (200,000 characters), not 1 to 5.`);
+                for (const digits of [300, 200000]) {
+                    const value = "1234567890".repeat(digits / 10);
+                    const quoted = `"123456789012345678901234\u2026" (${digits.toLocaleString("en")} characters)`;
+                    for (const [fragment, part, words] of [[`#play?missionaries=${value}`, "play", `gives missionaries as ${quoted}`],
+                        [`#fewest?boat=${value}`, "fewest", `gives boat as ${quoted}`], [`#watch?${value}=1`, "watch", `names ${quoted}`],
+                        [`#${value}`, "play", `names "#12345678901234567890123\u2026" (${(digits + 1).toLocaleString("en")} characters)`]]) {
+                        await page.evaluate((hash) => { location.hash = hash; }, fragment);
+                        await expectSaidBeside(page, part, words);
+                        expect(await wide() <= width, `${part}, ${digits} digits: the page is ${await wide()} px wide`);
+                    }
+                }
+            })]),
         ["links followed on the page: a bad one says so, a good one after it chooses its puzzle and the message goes",
             () => withVisit(browser, siteUrl, {}, async (page) => {
                 await page.evaluate(() => { location.hash = "#play?boat=9"; });
@@ -313,6 +514,15 @@ const checks = {
             }
         })],
     ],
+    documents: (browser) => documentedAddresses().map(({ document, given, address, says }) => [
+        `${document}: ${given}, ${says}`, () => {
+            expect(promises[says] !== undefined, `${document} says ${given} shows "${says}", which this test cannot hold the page to`);
+            return withVisit(browser, `${siteUrl}${address}`, {}, async (page) => {
+                expect(says.startsWith("is answered") || !(await page.locator("#puzzle-problem").isVisible()),
+                    `the page refuses ${address}`);
+                await promises[says](page, address);
+            });
+        }]),
     axe: (browser) => [...[[1280, 900], [360, 800]].map(([width, height]) => [
         `axe-core at ${width} px: the table done, the game at four of each with three aboard, a puzzle with no solution, a bad link`,
         () => withVisit(browser, `${siteUrl}#play?missionaries=4&boat=3`, { viewport: { width, height } }, async (page) => {
@@ -332,4 +542,10 @@ const checks = {
         })])],
 };
 
-runNamedCheck(checks, which, chromium, () => expect(shortestPath(3, 2).length === 12, "the tests' own search does not cross 3 + 3 in 11"));
+// Counted by hand: at limit 0 the start and its three loads, each cut; at
+// limit 1 the start, one of each across, and each one alone, who can only
+// row back to the start.
+runNamedCheck(checks, which, chromium, () => {
+    expect(shortestPath(3, 2).length === 12, "the tests' own search does not cross 3 + 3 in 11");
+    expect(deepeningCalls(1, 2) === 8, "the tests' own count of calls for one of each and a boat of two is not 8");
+});

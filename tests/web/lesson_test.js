@@ -476,8 +476,14 @@ const checks = {
             const stub = stubSite(site, null);
             const shown = await visit(browser, stub.url);
             try {
-                const status = await shown.page.getByRole("status").innerText();
-                expect(/river-crossing\.js, could not be loaded/.test(status), `the message is ${JSON.stringify(status)}`);
+                // Seen in the window, in full, and read out as the status.
+                const words = "The program, river-crossing.js, could not be loaded. Keep it in the same folder as this page.";
+                const status = shown.page.getByRole("status");
+                const said = await status.innerText();
+                expect(said === words, `the message is ${JSON.stringify(said)}, not ${JSON.stringify(words)}`);
+                expect(await status.isVisible() && await inView(shown.page, status), "the message is out of sight");
+                const { tree, times } = await readAloud(shown.page.locator("body"), words);
+                expect(times === 1 && tree.includes(`- status: ${words}`), `the message is not read once as the status:\n${tree}`);
                 // The browser reports the missing file, and nothing else.
                 const others = shown.problems.filter((problem) => !/^console error: Failed to load resource/.test(problem));
                 expect(others.length === 0, others.join("\n"));

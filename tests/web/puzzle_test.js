@@ -59,6 +59,7 @@ describe("the puzzle a link names", () => {
         ["#play?boats=3", "The link names \"boats\", which no puzzle has."],
         ["#play?toString=1", "The link names \"toString\", which no puzzle has."],
         ["#play?", "The link names \"\", which no puzzle has."],
+        ["#play?=3", "The link names \"\", which no puzzle has."],
         ["#play?missionaries=4&cannibals=5", "The link gives more of one kind than of the other: each puzzle here has as " +
             "many cannibals as missionaries."],
     ];
@@ -67,6 +68,68 @@ describe("the puzzle a link names", () => {
             assert.deepEqual(plain(puzzle.read_link(fragment)), { part: "play", puzzle: PROGRAMS, problem: `${problem} ${OWN}` });
         });
     }
+
+    test("every part of a link the page cannot use is named, in the order given, each fault once", () => {
+        const cases = [
+            ["#play?missionaries=99&boat=x", "The link gives missionaries as \"99\", not 1 to 8; it gives boat as \"x\", not 1 to 5."],
+            ["#play?oars=2&boat=9&missionaries=4&missionaries=5", "The link names \"oars\", which no puzzle has; it gives " +
+                "boat as \"9\", not 1 to 5; it gives missionaries twice."],
+            ["#play?boat=9&boat=9", "The link gives boat as \"9\", not 1 to 5; it gives boat twice."],
+            ["#play?x&x&x&boat=2", "The link names \"x\", which no puzzle has."],
+            ["#play?a&b&c&d&e&f&g", "The link names \"a\", which no puzzle has; it names \"b\", which no puzzle has; it names " +
+                "\"c\", which no puzzle has; it names \"d\", which no puzzle has; it names \"e\", which no puzzle has; it has " +
+                "2 more parts the page cannot use."],
+        ];
+        for (const [fragment, problem] of cases) {
+            assert.deepEqual(plain(puzzle.read_link(fragment)), { part: "play", puzzle: PROGRAMS, problem: `${problem} ${OWN}` },
+                fragment);
+        }
+    });
+
+    test("a long value or name is quoted by its first 24 characters, an ellipsis and its length", () => {
+        const digits = "1234567890".repeat(30);
+        const start = "123456789012345678901234";
+        for (const [fragment, problem] of [
+            [`#watch?boat=${digits}`, `The link gives boat as "${start}\u2026" (300 characters), not 1 to 5.`],
+            [`#play?missionaries=${"9".repeat(200000)}`,
+                `The link gives missionaries as "${"9".repeat(24)}\u2026" (200,000 characters), not 1 to 8.`],
+            [`#fewest?${digits}=1`, `The link names "${start}\u2026" (300 characters), which no puzzle has.`],
+            [`#play?boat=${"1".repeat(24)}`, `The link gives boat as "${"1".repeat(24)}", not 1 to 5.`],
+            [`#play?boat=${"\u{1F6A3}".repeat(25)}`, `The link gives boat as "${"\u{1F6A3}".repeat(24)}\u2026" (25 characters), not 1 to 5.`],
+        ]) {
+            const read = plain(puzzle.read_link(fragment));
+            assert.equal(read.problem, `${problem} ${OWN}`, fragment.slice(0, 40));
+            assert.deepEqual(read.puzzle, PROGRAMS);
+        }
+    });
+
+    const PARTS = "its parts are #play (the game), #fewest (the table of fewest crossings), #watch (the search), " +
+        "#solutions (the solutions), #lesson (the step-through), #reading (reading a diagram) and #program-output " +
+        "(the program's output).";
+    test("a part the page has not is answered with the parts it has, and opens none", () => {
+        for (const [fragment, named] of [["#nonsense", "#nonsense"], ["#soltuions", "#soltuions"], ["#Play", "#Play"],
+            ["#toString", "#toString"], ["#?boat=3", "#"], [`#${"w".repeat(300)}`, `#${"w".repeat(23)}\u2026" (301 characters)`]]) {
+            const quoted = named.endsWith("characters)") ? `"${named}` : `"${named}"`;
+            const read = plain(puzzle.read_link(fragment));
+            assert.equal(read.part, "", fragment);
+            assert.equal(read.problem, `The link names ${quoted}, which is not a part of this page: ${PARTS}`, fragment);
+        }
+        assert.equal(plain(puzzle.read_link("#nonsense")).puzzle, null);
+        // The puzzle it names is read all the same, for the game.
+        assert.deepEqual(plain(puzzle.read_link("#soltuions?missionaries=4&boat=3")).puzzle, { each: 4, boat: 3 });
+        const both = plain(puzzle.read_link("#soltuions?boat=7"));
+        assert.deepEqual(both, { part: "", puzzle: PROGRAMS, problem: `The link names "#soltuions", which is not a part of ` +
+            `this page: ${PARTS} The link gives boat as "7", not 1 to 5. ${OWN}` });
+    });
+
+    test("a part that shows only the program's puzzle is opened, and a puzzle given to it refused", () => {
+        for (const part of ["solutions", "lesson", "reading", "program-output"]) {
+            assert.deepEqual(plain(puzzle.read_link(`#${part}`)), { part, puzzle: null, problem: null });
+            assert.deepEqual(plain(puzzle.read_link(`#${part}?missionaries=4&boat=3`)), { part, puzzle: null,
+                problem: `The link gives #${part} a puzzle, but it shows only the program's own, 3 of each and a boat of 2: ` +
+                    "#play, #fewest and #watch show another." }, part);
+        }
+    });
 
     test("a fragment that is not percent-encoded text is read as it is", () => {
         assert.deepEqual(plain(puzzle.read_link("#play?missionaries=%E0")).puzzle, PROGRAMS);

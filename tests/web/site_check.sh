@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the web release's folder as it is handed out: the page, its
 # stylesheet and scripts and the program, and nothing else, with the modes a
-# web server needs whatever the builder's umask, in at most 350 kB, so that a
-# class on a slow connection still gets it at once, the program's module in
+# web server needs whatever the builder's umask, within the size docs/web.md
+# states, and that limit no more than a tenth above the site's size, so that
+# the page grows only by a decision recorded there, the program's module in
 # at most 64,000 bytes; a page that is valid HTML, holds no script or style
 # of its own, and loads each of the site's other files, in order, and
 # nothing else, every script deferred, so that none holds back the first
@@ -16,6 +17,9 @@ fail() {
     echo "$*"
     exit 1
 }
+stated=$(tr -s ' \n' '  ' <"$(dirname "$0")/../../docs/web.md" | sed -n 's/.*holds it to at most \([1-9][0-9]*\) kB.*/\1/p')
+[[ -n $stated ]] || fail "docs/web.md does not say: the site's test holds it to at most <N> kB"
+limit=$((stated * 1000))
 
 # What index.html loads, in the order it loads them: the stylesheet, the
 # page's scripts, each in turn using only those before it (code.js is the
@@ -28,7 +32,9 @@ loaded=(page.css reader.js scene.js differences.js trace_reader.js search.js sta
     diff -u <({ echo 'drwxr-xr-x .' && printf -- '-rw-r--r-- ./%s\n' index.html "${loaded[@]}"; } | sort -k2) - ||
     fail "the site is not index.html and ${loaded[*]}, with modes 755 and 644"
 size=$(find "$site" -type f -printf '%s\n' | awk '{ total += $1 } END { print total }')
-((size <= 350000)) || fail "the site holds $size bytes, over 350 kB"
+((size <= limit)) || fail "the site holds $size bytes, over the $stated kB docs/web.md states"
+((limit * 10 <= size * 11)) ||
+    fail "the site holds $size bytes, more than a tenth under the $stated kB docs/web.md states: lower the limit there"
 module=$(stat -c %s "$site/river-crossing.js")
 ((module <= 64000)) || fail "river-crossing.js holds $module bytes, over 64,000"
 "$tidy" -q -e "$site/index.html" || fail "index.html is not valid HTML"
@@ -45,5 +51,5 @@ grep -Eo '(src|href|url)[=(]"?[^"):]*' "$site/index.html" |
 if grep -Ein 'url\(|@import' "$site/page.css"; then
     fail "page.css loads something"
 fi
-echo "index.html and ${loaded[*]}, 644 in a 755 folder, $size bytes, the module $module;" \
-    "valid HTML loading only them, in order, each script deferred"
+echo "index.html and ${loaded[*]}, 644 in a 755 folder, $size bytes of the $stated kB docs/web.md allows," \
+    "the module $module; valid HTML loading only them, in order, each script deferred"
