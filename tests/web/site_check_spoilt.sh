@@ -17,7 +17,7 @@ extra) : >"$copy/notes.txt" ;;
 # Past the limit docs/web.md states, by padding a script with a comment.
 size) head -c 400000 /dev/zero | tr '\0' ' ' | sed 's/^/\/\//' >>"$copy/scene.js" ;;
 script) sed -i 's|</body>|<script>start()</script></body>|' "$copy/index.html" ;;
-loads) sed -i 's|<script src="scene.js"></script>|<script src="https://example.org/scene.js"></script>|' "$copy/index.html" ;;
+loads) sed -i 's|<script src="scene.js"|<script src="https://example.org/scene.js"|' "$copy/index.html" ;;
 stylesheet) echo 'body { background: url(data:,); }' >>"$copy/page.css" ;;
 html) sed -i 's|</main>||' "$copy/index.html" ;;
 *) echo "no such spoil: $spoil"; exit 2 ;;
