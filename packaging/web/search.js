@@ -341,7 +341,7 @@ const river_search = (() => {
     const none = costs_list.every((cost) => cost.printed_count === 0 && cost.early === 0);
     const proof = costs_list.find((cost) => cost.cuts === 0);
     return none && proof ? `No limit can bring everyone across: at limit ${proof.limit} the search ended every ` +
-      "branch before the limit without a goal." : null;
+      "branch before the limit without a goal, and returned failure." : null;
   };
 
   const distinct = (depths) => [...new Set(depths)].sort((a, b) => a - b);
@@ -429,9 +429,9 @@ const river_search = (() => {
         ? `stops ${crossings_count(shortest - cost.limit)} short` : "stops at the limit";
       const cut = cost.cuts === 1 ? `the 1 call at depth ${cost.limit + 1} is cut`
         : `the ${cost.cuts} calls at depth ${cost.limit + 1} are cut`;
-      return `${opening} ${short}: ${cut}, so it prints nothing.`;
+      return `${opening} ${short}: ${cut}, so it prints nothing and returns cutoff.`;
     }
-    return `${opening} never finds everyone across, so it prints nothing.`;
+    return `${opening} never finds everyone across and cuts nothing, so it prints nothing and returns failure.`;
   };
 
   // The across table's notes: arrivals only after odd crossings, and the
@@ -525,7 +525,7 @@ const river_search = (() => {
   const loss_words = (losses, limit, names = losses.map(() => null)) => {
     const lost = losses.map((loss, i) => ({ ...loss, name: names[i] })).filter((loss) => !loss.kept);
     const they = (group) => (group.every((loss) => loss.name !== null) ? and_list(group.map((loss) => loss.name))
-      : group.length === lost.length ? (group.length === 1 ? "it" : `all ${group.length}`) : times(group.length, "one", "of them"));
+      : group.length === lost.length ? ["", "it", "both"][group.length] || `all ${group.length}` : times(group.length, "one", "of them"));
     const crossings_of = (group, field) => and_list(distinct(group.map((loss) => loss[field])));
     const said = [];
     const later = lost.filter((loss) => loss.first > loss.at);
@@ -535,7 +535,7 @@ const river_search = (() => {
         `${later.every((loss) => loss.at === 1) ? "crossing" : "crossings"}, to a state the list was given by a branch that ` +
         `got there only after ${crossings_of(later, "first")}, with too few crossings left to finish within the limit` +
         (cut === 0 ? "" : cut === later.length ? `, by ${later.length === 1 ? "a call" : "calls"} past the limit, which the limit then cut`
-          : ` (${cut} of them by calls past the limit, which the limit then cut)`));
+          : ` (${cut} of them by ${cut === 1 ? "a call" : "calls"} past the limit, which the limit then cut)`));
     }
     const goal = lost.filter((loss) => loss.first === loss.at && loss.at === limit);
     if (goal.length > 0) {
@@ -599,7 +599,8 @@ const river_search = (() => {
     const ends = last.printed_count > 0 ? `to limit ${last.limit}, the first that prints, so d is ${last.limit}`
       : `to limit ${last.limit}, which returns failure: there is no goal, so no d`;
     const frontier = path.frontier === null ? "" : ` and its frontier at most ${people(path.frontier, "load", "loads")}`;
-    return `${people(passes.length, "pass", "passes")}, from limit 0 ${ends}: ${thousands(last.total)} calls in all, ` +
+    return `${people(passes.length, "pass", "passes")}, from limit 0 ${ends}: ${thousands(last.total)} ` +
+      `${last.total === 1 ? "call" : "calls"} in all, ` +
       `its path at most ${people(path.deepest, "call", "calls")} deep${frontier}.`;
   };
 

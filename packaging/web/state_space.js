@@ -140,8 +140,10 @@ const river_state_space = (() => {
 
   // A state on a shared list of visited states is a square in place of its
   // dot, filled or hollow as the dot would be, no wider than the dot.
-  const square = (p, half, rest) => `<path d="M${round(p.x - half)} ${round(p.y - half)}h${round(2 * half)}v${round(2 * half)}` +
-    `h${round(-2 * half)}Z" ${rest}/>`;
+  const square = (p, half, rest) => {
+    const side = round(2 * half);
+    return `<path d="M${round(p.x - side / 2)} ${round(p.y - side / 2)}h${side}v${side}h${-side}Z" ${rest}/>`;
+  };
   const square_svg = (p, boat, colour, r) => (boat === "left" ? square(p, 0.85 * r, `fill="${colour}"`)
     : square(p, 0.85 * (r - 1.5), `fill="#fff" stroke="${colour}" stroke-width="3"`));
 

@@ -44,6 +44,9 @@ function ownTree(search) {
     const open = [];
     // The open calls and how many loads each has tried.
     const frames = [];
+    // How many states a shared list would hold: the start from the first
+    // step, and each state a load is admitted to from that load's step.
+    let listed = 0;
     const sameState = (a, b) => a.left.m === b.left.m && a.left.c === b.left.c && a.boat === b.boat;
     search.events.forEach((event, k) => {
         let id = null;
@@ -54,11 +57,13 @@ function ownTree(search) {
                     outcome: null, diagram: null, created: k });
             }
             id = open.length === 0 ? 0 : items.length - 1;
+            listed += open.length === 0 ? 1 : 0;
             open.push(id);
             frames.push({ item: id, tried: 0 });
         } else if (event.kind === "load") {
             const parent = items[open[open.length - 1]];
             const admitted = event.verdict.reason === "admitted";
+            listed += admitted ? 1 : 0;
             const next = search.events[k + 1];
             frames[frames.length - 1].tried += 1;
             const reached = crossed(parent.state, event.load);
@@ -86,7 +91,7 @@ function ownTree(search) {
         }
         const branch = [...open];
         steps.push({ event, item: id, branch, frames: frames.map((frame) => ({ ...frame })),
-            crossings: branch.slice(1).map((b) => ({ m: items[b].load.m, c: items[b].load.c, to: items[b].state.boat })) });
+            crossings: branch.slice(1).map((b) => ({ m: items[b].load.m, c: items[b].load.c, to: items[b].state.boat })), listed });
     });
     for (const item of items) {
         const siblings = items.filter((other) => other.parent === item.parent);
@@ -435,7 +440,7 @@ describe("across: the limits side by side", () => {
             calls_per_depth: own.calls_per_depth,
             printed: own.printed,
             sentence: own.limit === 10
-                ? `Limit 10 makes the same ${calls} calls and stops one crossing short: the ${own.cuts} calls at depth 11 are cut, so it prints nothing.`
+                ? `Limit 10 makes the same ${calls} calls and stops one crossing short: the ${own.cuts} calls at depth 11 are cut, so it prints nothing and returns cutoff.`
                 : own.limit === 11
                     ? `Limit 11 makes the same ${calls} calls and finds everyone across at exactly 11 crossings and prints the ${own.printed.length} solutions.`
                     : `Limit ${own.limit} makes the same ${calls} calls and reaches the goal early, at ${goalDepth} crossings, ` +
@@ -449,7 +454,7 @@ describe("across: the limits side by side", () => {
         const rows = plain(riverSearch.across(tallies.map((tally) => riverSearch.costs_from_tally(tally))));
         const calls = tallies.map((tally) => tally.calls.reduce((a, b) => a + b));
         assert.deepEqual(rows.map((row) => row.sentence), [
-            `Limit 10 makes ${calls[0]} calls and stops one crossing short: the ${tallies[0].cuts} calls at depth 11 are cut, so it prints nothing.`,
+            `Limit 10 makes ${calls[0]} calls and stops one crossing short: the ${tallies[0].cuts} calls at depth 11 are cut, so it prints nothing and returns cutoff.`,
             `Limit 11 makes ${calls[1]} calls and finds everyone across at exactly 11 crossings and prints the 4 solutions.`,
             `Limit 12 makes ${calls[2]} calls and reaches the goal early on the same 4 branches and prints nothing.`,
             `Limit 13 makes ${calls[3]} calls and finds everyone across at exactly 13 crossings and prints the 56 solutions.`,
@@ -461,7 +466,7 @@ describe("across: the limits side by side", () => {
         const tallies = plain(traceReader.read_tally(texts.tallies.shared));
         const rows = plain(riverSearch.across(tallies.map((tally) => riverSearch.costs_from_tally(tally))));
         assert.deepEqual(rows.map((row) => row.sentence).slice(0, 3), [
-            "Limit 10 makes the same 15 calls and stops one crossing short: the 1 call at depth 11 is cut, so it prints nothing.",
+            "Limit 10 makes the same 15 calls and stops one crossing short: the 1 call at depth 11 is cut, so it prints nothing and returns cutoff.",
             "Limit 11 makes the same 15 calls and finds everyone across at exactly 11 crossings and prints the one solution.",
             "Limit 12 makes the same 15 calls and reaches the goal early on the same 1 branch and prints nothing.",
         ]);
@@ -587,7 +592,7 @@ function ownStacks(search, OWN_LOADS = OWN_ORDER) {
             pushed: event.kind === "call" ? event.depth : null,
             popped: event.kind === "back" ? event.depth : null,
         };
-    });
+    }).map((stack) => ({ ...stack, frontier: stack.frames.reduce((sum, frame) => sum + frame.to_try.length, 0) }));
 }
 
 describe("stack: the call stack at each step", () => {
@@ -613,52 +618,139 @@ describe("stack: the call stack at each step", () => {
     });
 });
 
-// The source the page's code view is made from, and the line the tests find,
-// by the code's shape, that makes each kind of event.
+// The source the page's code view is made from, its two listings as the
+// tests cut them out (the search step, solve to cross_from; the judge of a
+// load, is_safe to judge), and the lines the tests find, by the code's shape,
+// that take part in each kind of event.
 const sourceLines = require("fs").readFileSync(require("path").join(__dirname, "..", "..", "src", "crossing.cpp"), "utf8").split("\n");
-function ownCodeLine(lines, event) {
-    const after = (pattern) => lines.findIndex((line) => pattern.test(line)) + 1;
-    const solveAt = lines.findIndex((line) => /^void Crossing::solve\(/.test(line));
-    const stepCall = lines.findIndex((line, i) => i > solveAt && /^\s+step\(depth\);$/.test(line));
-    if (event.kind === "call") {
-        return stepCall - 1;
+function ownListing(lines, first, last) {
+    const from = lines.findIndex((line) => first.test(line));
+    const to = lines.findIndex((line, i) => i > lines.findIndex((other) => last.test(other)) && line === "}");
+    return lines.slice(from, to + 1);
+}
+const stepListing = (lines) => ownListing(lines, /^void Crossing::solve\(/, /^void Crossing::cross_from\(/);
+const judgeListing = (lines) => ownListing(lines, /^bool is_safe\(/, /^inline Verdict Crossing::judge\(/);
+
+// The tests that hold line `at`: each opening brace it lies within, up to
+// the function's, that is an if, or an else of one, as that if.
+function enclosingIfs(lines, at) {
+    const indent = (line) => line.length - line.trimStart().length;
+    const found = [];
+    let within = indent(lines[at]);
+    for (let i = at - 1; i >= 0 && within > 0; --i) {
+        if (lines[i].trim() === "" || indent(lines[i]) >= within || !lines[i].endsWith("{")) {
+            continue;
+        }
+        within = indent(lines[i]);
+        let opener = i;
+        if (/^\s*\} else \{$/.test(lines[i])) {
+            opener = lines.findLastIndex((line, k) => k < i && indent(line) === within && /^\s*if \(/.test(line));
+        }
+        if (/^\s*if \(/.test(lines[opener])) {
+            found.unshift(opener);
+        }
     }
-    if (event.kind === "back") {
-        return stepCall + 1;
-    }
-    if (event.kind === "load") {
-        return event.verdict.reason === "absent" ? after(/if \(!can_carry\(from, load\)\)/) : after(/path\.push_back\(to\);/);
-    }
-    return { cut: after(/if \(depth > limit\)/), goal: after(/print_solution\(\);/),
-        early: lines.findIndex((line, i) => i > after(/print_solution\(\);/) && /} else {/.test(line)) + 1 }[event.kind];
+    return found;
 }
 
-describe("code_line: the line of the code that makes each step", () => {
-    test("every event of limits 3, 10 and 11 and the shared list at 11, found by the code's shape", () => {
+function ownMarks(step, judge, event) {
+    const find = (lines, pattern, from = 0) => lines.findIndex((line, k) => k >= from && pattern.test(line));
+    const solveAt = find(step, /^void Crossing::solve\(/);
+    const stepCall = find(step, /^\s+step\(depth\);$/, solveAt);
+    const printed = find(step, /print_solution\(\);/);
+    const judgedTell = find(step, /path\.push_back\(to\);/) + 1;
+    const tells = {
+        call: () => stepCall - 1,
+        back: () => stepCall + 1,
+        cut: () => find(step, /if \(depth > limit\) \{/) + 1,
+        goal: () => printed + 1,
+        early: () => find(step, /\} else \{/, printed) + 1,
+        load: () => (event.verdict.reason === "absent" ? find(step, /if \(!can_carry\(from, load\)\) \{/) + 1 : judgedTell),
+    }[event.kind]();
+    const decides = event.kind === "load" && event.verdict.reason !== "absent" ? [judgedTell + 1]
+        : ["cut", "goal", "early", "load"].includes(event.kind) ? enclosingIfs(step, tells) : [];
+    // After a call's return, what follows the test that made the call, to
+    // the end of the loop over the loads.
+    const called = find(step, /^\s+solve\(depth \+ 1\);$/);
+    const closing = find(step, /^ {8}\}$/, called);
+    const restores = event.kind === "back" && event.depth > 0
+        ? Array.from({ length: find(step, /^ {4}\}$/, closing) - closing - 1 }, (_, i) => closing + 1 + i) : [];
+    const line = (pattern) => find(judge, pattern);
+    const after = (pattern) => [line(pattern), line(pattern) + 1];
+    const isSafe = line(/^bool is_safe\(/) + 1;
+    const carry = line(/^bool can_carry\(/);
+    const verdict = event.kind === "load" ? event.verdict : null;
+    const judges = verdict === null ? [] : {
+        absent: () => Array.from({ length: find(judge, /^\}$/, carry) - carry - 1 }, (_, i) => carry + 1 + i),
+        repeat: () => after(/if \(is_equal\(path\.back\(\), path\[i\]\)\) \{/),
+        seen: () => after(/std::find\(visited\.begin\(\), visited\.end\(\), latest_state\(\)\)/),
+        unsafe: () => [isSafe, ...after(new RegExp(`if \\(!is_safe\\(${verdict.side}_bank\\)\\) \\{`))],
+        admitted: () => [judge.findLastIndex((text) => /^\s+return /.test(text))],
+    }[verdict.reason]();
+    return { tells, decides, judges, restores };
+}
+
+describe("code_marks: the lines of the code that make each step", () => {
+    test("every event of limits 3, 10, 11 and 13 and the shared list at 11, found by the code's shape", () => {
+        const [step, judge] = [stepListing(sourceLines), judgeListing(sourceLines)];
+        const seen = new Set();
         for (const search of [ranges.branch[3], ranges.branch[10], ranges.branch[11], ranges.branch[13], ranges.shared[11]]) {
             for (const event of search.events) {
-                const at = riverSearch.code_line(sourceLines, event);
-                assert.equal(at, ownCodeLine(sourceLines, event), `${search.check}, limit ${search.limit}: ${JSON.stringify(event)}`);
-                assert.ok(at >= 0);
+                const marks = plain(riverSearch.code_marks(step, judge, event));
+                assert.deepEqual(marks, ownMarks(step, judge, event), `${search.check}, limit ${search.limit}: ${JSON.stringify(event)}`);
+                assert.ok(marks.tells >= 0);
+                seen.add(JSON.stringify(marks));
             }
         }
+        // Each kind of step and verdict marks its own lines: a call, a return
+        // to the start and one to a call, a cut, a goal, an early goal, and a
+        // load not on the bank, a repeat, seen, unsafe either side, admitted.
+        assert.equal(seen.size, 12);
     });
 
-    test("the line follows the text wherever it is, and none is found in code without it", () => {
-        // The first two lines have the verdicts' words but make no event.
-        const listing = ["bool Crossing::is_valid() const { return judge().is_admitted(); }", "    return Verdict::absent();",
+    test("each kind's lines, as these tests read them in the code", () => {
+        const [step, judge] = [stepListing(sourceLines), judgeListing(sourceLines)];
+        const text = (lines, indices) => indices.map((i) => lines[i].trim());
+        const marks = (event) => plain(riverSearch.code_marks(step, judge, event));
+        const cut = marks({ kind: "cut", depth: 4 });
+        assert.deepEqual(text(step, cut.decides), ["if (depth > limit) {"]);
+        assert.deepEqual(text(step, marks({ kind: "goal", depth: 11, diagram: 1 }).decides),
+            ["if (is_equal(left_bank, Member(0, 0))) {", "if (depth == limit) {"]);
+        const back = marks({ kind: "back", depth: 3 });
+        assert.deepEqual(text(step, back.restores), ["left_bank = l_bank;", "right_bank = r_bank;", "path.pop_back();"]);
+        assert.deepEqual(marks({ kind: "back", depth: 0 }).restores, []);
+        const unsafe = marks({ kind: "load", depth: 0, load: { m: 2, c: 0 }, verdict: { reason: "unsafe", side: "left", bank: { m: 1, c: 3 } } });
+        assert.deepEqual(text(step, unsafe.decides), ["if (is_valid()) {"]);
+        assert.deepEqual(text(judge, unsafe.judges).map((line) => line.slice(0, 30)),
+            ["return bank.get_missionaries()", "if (!is_safe(left_bank)) {", "return Verdict::unsafe(Reason:"]);
+        const absent = marks({ kind: "load", depth: 1, load: { m: 2, c: 0 }, verdict: { reason: "absent" } });
+        assert.deepEqual(text(step, absent.decides), ["if (!can_carry(from, load)) {"]);
+        assert.equal(absent.judges.length, 2);
+        assert.ok(text(judge, absent.judges).every((line) => line.includes("load.get_")));
+    });
+
+    test("the lines follow the text wherever it is, and none is found in code without it", () => {
+        const step = ["bool Crossing::is_valid() const { return judge().is_admitted(); }", "    return Verdict::absent();",
             "    tell([&] { return Search_event::back(depth); });", "        tell([&] { return Search_event::cut(depth); });",
             "tell([&] { return Search_event::load(depth, load, judge()); });",
-            "tell([&] { return Search_event::load(depth, load, Verdict::absent()); });"];
+            "tell([&] { return Search_event::load(depth, load, Verdict::absent()); });", "if (depth > limit) {",
+            "path.pop_back();", "left_bank = l_bank;"];
+        const judge = ["return Verdict::admitted();", "if (!is_safe(right_bank)) {"];
         const cases = [
-            [{ kind: "back", depth: 0 }, 2], [{ kind: "cut", depth: 4 }, 3],
-            [{ kind: "load", depth: 0, load: { m: 2, c: 0 }, verdict: { reason: "unsafe" } }, 4],
-            [{ kind: "load", depth: 0, load: { m: 2, c: 0 }, verdict: { reason: "seen" } }, 4],
-            [{ kind: "load", depth: 0, load: { m: 2, c: 0 }, verdict: { reason: "absent" } }, 5],
-            [{ kind: "call", depth: 0 }, -1], [{ kind: "goal", depth: 11, diagram: 1 }, -1], [{ kind: "early", depth: 11 }, -1],
+            [{ kind: "back", depth: 0 }, { tells: 2, decides: [], judges: [], restores: [] }],
+            [{ kind: "back", depth: 2 }, { tells: 2, decides: [], judges: [], restores: [7, 8] }],
+            [{ kind: "cut", depth: 4 }, { tells: 3, decides: [6], judges: [], restores: [] }],
+            [{ kind: "load", depth: 0, load: { m: 2, c: 0 }, verdict: { reason: "unsafe", side: "right" } },
+                { tells: 4, decides: [], judges: [1], restores: [] }],
+            [{ kind: "load", depth: 0, load: { m: 2, c: 0 }, verdict: { reason: "admitted" } }, { tells: 4, decides: [], judges: [0], restores: [] }],
+            [{ kind: "load", depth: 0, load: { m: 2, c: 0 }, verdict: { reason: "seen" } }, { tells: 4, decides: [], judges: [], restores: [] }],
+            [{ kind: "load", depth: 0, load: { m: 2, c: 0 }, verdict: { reason: "absent" } }, { tells: 5, decides: [], judges: [], restores: [] }],
+            [{ kind: "call", depth: 0 }, { tells: -1, decides: [], judges: [], restores: [] }],
+            [{ kind: "goal", depth: 11, diagram: 1 }, { tells: -1, decides: [], judges: [], restores: [] }],
+            [{ kind: "early", depth: 11 }, { tells: -1, decides: [], judges: [], restores: [] }],
         ];
         for (const [event, expected] of cases) {
-            assert.equal(riverSearch.code_line(listing, event), expected, JSON.stringify(event));
+            assert.deepEqual(plain(riverSearch.code_marks(step, judge, event)), expected, JSON.stringify(event));
         }
     });
 });
@@ -706,7 +798,7 @@ describe("deepen: iterative deepening, pass by pass", () => {
         let total = 0;
         const expected = owns.slice(0, 12).map((own) => {
             total += own.calls;
-            return { limit: own.limit, calls: own.calls, total, printed_count: own.printed.length };
+            return { limit: own.limit, calls: own.calls, total, printed_count: own.printed.length, cuts: own.cuts };
         });
         assert.deepEqual(passes, expected);
         assert.deepEqual(passes.map((pass) => pass.calls), [4, 6, 10, 12, 14, 16, 18, 20, 22, 26, 30, 30]);
@@ -714,10 +806,12 @@ describe("deepen: iterative deepening, pass by pass", () => {
     });
 
     test("with nothing printed, every pass given; with the first pass printing, that pass alone", () => {
-        const cost = (limit, calls, printed) => ({ limit, calls, printed_count: printed });
+        const cost = (limit, calls, printed) => ({ limit, calls, printed_count: printed, cuts: 0 });
         assert.deepEqual(plain(riverSearch.deepen([cost(0, 1, 0), cost(1, 3, 0)])),
-            [{ limit: 0, calls: 1, total: 1, printed_count: 0 }, { limit: 1, calls: 3, total: 4, printed_count: 0 }]);
-        assert.deepEqual(plain(riverSearch.deepen([cost(0, 2, 1), cost(1, 3, 1)])), [{ limit: 0, calls: 2, total: 2, printed_count: 1 }]);
+            [{ limit: 0, calls: 1, total: 1, printed_count: 0, cuts: 0 }]);
+        assert.deepEqual(plain(riverSearch.deepen([{ ...cost(0, 1, 0), cuts: 2 }, cost(1, 3, 0)])),
+            [{ limit: 0, calls: 1, total: 1, printed_count: 0, cuts: 2 }, { limit: 1, calls: 3, total: 4, printed_count: 0, cuts: 0 }]);
+        assert.deepEqual(plain(riverSearch.deepen([cost(0, 2, 1), cost(1, 3, 1)])), [{ limit: 0, calls: 2, total: 2, printed_count: 1, cuts: 0 }]);
     });
 });
 
@@ -742,12 +836,15 @@ describe("the tables explain themselves", () => {
         const kept = [...branch[1].printed_loads].map((loads, i) => (JSON.stringify(loads) === JSON.stringify(shared[1].printed_loads[0]) ? i + 1 : 0))
             .filter((n) => n > 0);
         assert.deepEqual(kept, [1]);
-        assert.deepEqual(plain(riverSearch.what_if_notes(branch, off, shared)), [
+        const losses = ownLosses({ m: 3, c: 3, boat: 2 }, 11);
+        assert.deepEqual(plain(riverSearch.what_if_notes(branch, off, shared, losses)), [
             "With no repeat check, limit 13 prints 56 diagrams where the program prints none: each is one of the 4 solutions " +
             "of 11 crossings with one load rowed there and straight back, a repeat that the program's check turns down.",
             "With one list of visited states shared by every branch, limit 11 makes 15 calls and prints only diagram (01) of " +
-            "the program's 4, losing (02), (03) and (04): the solutions pass through states in common, and the list lets " +
-            "only the first branch to reach a state go on from it, so the others are turned down as seen before.",
+            "the program's 4, losing (02), (03) and (04): (03) and (04) come, after 1 crossing, to a state the list was given by " +
+            "a branch that got there only after 3, with too few crossings left to finish within the limit; (02) comes to the " +
+            "goal itself, which a solution found before had put on the list. The list keeps a state once, however many " +
+            "crossings it took to get there, so another way to it is turned down as seen before.",
         ]);
         // The tests' own look at the 56: each loses a load and its return to
         // become one of the four.
@@ -759,7 +856,170 @@ describe("the tables explain themselves", () => {
         }
         const spoilt = off.map((cost) => (cost.limit === 13 ? { ...cost, printed_loads: [branch[1].printed_loads[0].concat(
             [{ m: 0, c: 1 }, { m: 0, c: 2 }])] } : cost));
-        assert.equal(riverSearch.what_if_notes(branch, spoilt, shared).length, 1);
+        assert.equal(riverSearch.what_if_notes(branch, spoilt, shared, losses).length, 1);
+        assert.equal(riverSearch.what_if_notes(branch, off, shared).length, 1, "a shared note without the losses");
+    });
+});
+
+// The tests' own dump of one search as a tree: each item's parent, by the
+// levels, and the loads from the start to it.
+function dumpTree(limit, check, p) {
+    const items = traceDump(limit, check, p);
+    const open = [];
+    items.forEach((item, index) => {
+        while (open.length > 0 && items[open[open.length - 1]].level >= item.level) {
+            open.pop();
+        }
+        item.parent = open.length > 0 ? open[open.length - 1] : null;
+        item.loads = item.parent === null ? [] : [...items[item.parent].loads, item.load];
+        if (item.kind !== "refused") {
+            open.push(index);
+        }
+    });
+    return items;
+}
+
+// What one shared list loses at `limit`, by the tests' own dumps: each
+// solution the program's check prints there followed down the shared list's
+// tree to the load it turns down, and the state it would reach looked up
+// among the states the list was given before, the first with it being the
+// branch that got there first.
+function ownLosses(p, limit) {
+    const solutions = dumpTree(limit, "branch", p).filter((item) => item.outcome === "goal").map((item) => item.loads);
+    const shared = dumpTree(limit, "shared", p);
+    const key = (left, level) => `${left.m} ${left.c} ${level % 2}`;
+    return solutions.map((loads) => {
+        let at = 0;
+        for (let d = 0; d < loads.length; ++d) {
+            const child = shared.findIndex((item) => item.parent === at && item.load.m === loads[d].m && item.load.c === loads[d].c);
+            if (shared[child].kind === "refused") {
+                assert.equal(shared[child].verdict.reason, "seen");
+                const sign = d % 2 === 0 ? -1 : 1;
+                const from = shared[at].left;
+                const reached = key({ m: from.m + sign * loads[d].m, c: from.c + sign * loads[d].c }, d + 2);
+                const first = shared.find((item, i) => i < child && item.kind !== "refused" && key(item.left, item.level) === reached);
+                return { kept: false, at: d + 1, first: first.level - 1, cut: first.outcome === "cut" };
+            }
+            at = child;
+        }
+        return { kept: true };
+    });
+}
+
+describe("shared_losses and shared_note: what one shared list loses, and why", () => {
+    const PUZZLES = [[{ m: 3, c: 3, boat: 2 }, [10, 11, 13]], [{ m: 3, c: 3, boat: 3 }, [5, 7]], [{ m: 4, c: 4, boat: 3 }, [9]],
+        [{ m: 2, c: 2, boat: 2 }, [5]]];
+    const read = (p, limit) => {
+        const reading = { totals: { m: p.m, c: p.c }, loads: loadsFor(p.boat).map(({ m, c }) => [m, c]) };
+        const shared = traceReader.read_searches(texts.puzzle_searches(p, 0, limit, 2), 0, limit, "shared", reading)[limit];
+        const tally = traceReader.read_tallies(texts.puzzle_tallies(p, limit, limit, 0), limit, limit, reading)[0];
+        return { shared: riverSearch.grow(shared, loadsFor(p.boat)), solutions: riverSearch.costs_from_tally(tally).printed_loads };
+    };
+
+    test("each solution of the program's check followed through the shared list's search, as the tests' own dumps show it", () => {
+        const kinds = new Set();
+        for (const [p, limits] of PUZZLES) {
+            for (const limit of limits) {
+                const { shared, solutions } = read(p, limit);
+                const losses = plain(riverSearch.shared_losses(shared, solutions));
+                assert.deepEqual(losses, ownLosses(p, limit), `${JSON.stringify(p)}, limit ${limit}`);
+                losses.forEach((loss) => kinds.add(loss.kept ? "kept" : loss.cut ? "cut" : loss.first > loss.at ? "later" : "as soon"));
+            }
+        }
+        assert.deepEqual([...kinds].sort(), ["as soon", "cut", "kept", "later"]);
+    });
+
+    test("three of each with a boat of three at limit 5: none of the six, every one turned down by a state reached later", () => {
+        const losses = ownLosses({ m: 3, c: 3, boat: 3 }, 5);
+        assert.equal(losses.length, 6);
+        assert.ok(losses.every((loss) => !loss.kept && loss.first > loss.at));
+        assert.equal(riverSearch.shared_note(5, losses), "With one list of visited states shared by every branch, limit 5 " +
+            "prints none of the 6 solutions that the program's check prints at this limit: all 6 come, after 1, 2 and 4 " +
+            "crossings, to a state the list was given by a branch that got there only after 3 and 6, with too few crossings " +
+            "left to finish within the limit (4 of them by calls past the limit, which the limit then cut). The list keeps a " +
+            "state once, however many crossings it took to get there, so another way to it is turned down as seen before. " +
+            "With the list, depth-limited search can miss every solution within its limit: it is not complete.");
+    });
+
+    test("the note from losses made up to show each case", () => {
+        const lost = (at, first, cut = false) => ({ kept: false, at, first, cut });
+        assert.equal(riverSearch.shared_note(4, []), "At limit 4 the program's check prints nothing, so one shared list has no " +
+            "solution to lose here.");
+        assert.equal(riverSearch.shared_note(3, [{ kept: true }, { kept: true }]), "With one list of visited states shared by " +
+            "every branch, limit 3 prints all of the 2 solutions that the program's check prints at this limit.");
+        const one = riverSearch.shared_note(7, [{ kept: true }, lost(7, 7)]);
+        assert.ok(one.includes("prints 1 of the 2 solutions") && one.includes(": it comes to the goal itself, which a solution " +
+            "found before had put on the list.") && !one.includes("not complete"), one);
+        const sooner = riverSearch.shared_note(7, [lost(3, 2), lost(5, 5)]);
+        assert.ok(sooner.includes("prints none of the 2 solutions") && sooner.includes(": both come, after 3 and 5 crossings, to a " +
+            "state the list was given by a branch that got there after 2 and 5, and whose own ways on the list then turned down.") &&
+            sooner.endsWith("it is not complete."), sooner);
+        const mixed = riverSearch.shared_note(9, [lost(1, 3), lost(2, 10, true), { kept: true }]);
+        assert.ok(mixed.includes(": both come, after 1 and 2 crossings, to a state the list was given by a branch that got there " +
+            "only after 3 and 10, with too few crossings left to finish within the limit (1 of them by a call past the limit, " +
+            "which the limit then cut)."), mixed);
+        const cut = riverSearch.shared_note(9, [lost(1, 10, true), { kept: true }]);
+        assert.ok(cut.includes(": it comes, after 1 crossing, to a state the list was given by a branch that got there only after 10, " +
+            "with too few crossings left to finish within the limit, by a call past the limit, which the limit then cut."), cut);
+    });
+});
+
+describe("what a search measures beside the textbook: its path and frontier, its counts, deepening", () => {
+    test("path_costs: the most frames open at once and the most loads left to try, as the tests' own stacks have them", () => {
+        for (const search of [ranges.branch[0], ranges.branch[3], ranges.branch[11], ranges.shared[11]]) {
+            const own = ownStacks(plain(search));
+            assert.deepEqual(plain(riverSearch.path_costs(riverSearch.grow(search))), {
+                deepest: Math.max(...own.map((stack) => stack.frames.length)),
+                frontier: Math.max(...own.map((stack) => stack.frontier)),
+            }, `${search.check}, limit ${search.limit}`);
+        }
+        // At limit 0 the path is two calls deep at most: the first call and
+        // one it follows, which the limit cuts.
+        assert.deepEqual(plain(riverSearch.path_costs(riverSearch.grow(ranges.branch[0]))).deepest, 2);
+        assert.equal(plain(riverSearch.path_costs(riverSearch.grow(ranges.branch[11]))).deepest, 12);
+    });
+
+    test("counts_words: a step, a call and a load tried, with the search's own numbers", () => {
+        const own = (limit) => ownCosts(plain(ranges.branch[limit]));
+        const [eleven, ten] = [own(11), own(10)];
+        assert.equal(eleven.calls + (eleven.judged + eleven.refused.absent) + eleven.printed.length + eleven.calls, 194);
+        assert.equal(riverSearch.counts_words(riverSearch.costs(ranges.branch[11])), "A step is one thing the search does: a call, " +
+            "a load tried, a cut, a goal reached or a return; here 30 calls, 130 loads, 4 goals and 30 returns make its 194 steps. " +
+            `The calls count those the limit cuts, none here, and the loads tried count the ${eleven.refused.absent} not on the ` +
+            "bank, which are not among the moves the textbook's ACTIONS(s) offers (Russell and Norvig, 3rd and 4th editions): " +
+            "the textbook counts the nodes a search generates, which here are its calls.");
+        const steps = 2 * ten.calls + ten.judged + ten.refused.absent + ten.cuts;
+        assert.ok(riverSearch.counts_words(riverSearch.costs(ranges.branch[10])).includes(`here ${ten.calls} calls, ` +
+            `${ten.judged + ten.refused.absent} loads, ${ten.cuts} cuts and ${ten.calls} returns make its ${steps} steps. The calls ` +
+            `count those the limit cuts, here ${ten.cuts} calls at depth 11,`));
+        const thirteen = riverSearch.counts_words(riverSearch.costs(ranges.branch[13]));
+        assert.ok(thirteen.includes(", 4 goals reached early and 30 returns"), thirteen);
+    });
+
+    test("limited_words, deepening_words and deepening_note: the program's search at 11, and deepening to it", () => {
+        const own = ownCosts(plain(ranges.branch[11]));
+        const stacks = ownStacks(plain(ranges.branch[11]));
+        const frontier = Math.max(...stacks.map((stack) => stack.frontier));
+        const expanded = own.calls - own.printed.length;
+        assert.equal(riverSearch.limited_words(riverSearch.costs(ranges.branch[11]), { deepest: 12, frontier }, "branch", 5),
+            `At limit 11: 30 calls, its path at most 12 calls deep and its frontier at most ${frontier} loads. Here b is the 5 ` +
+            `loads a call tries, 1.1 followed on average, 29 from ${expanded} calls that tried them, and \u2113 is 11.`);
+        assert.equal(expanded, 26);
+        const shared = riverSearch.limited_words(riverSearch.costs(ranges.shared[11]), { deepest: 12, frontier: null }, "shared", 5);
+        assert.ok(shared.startsWith("At limit 11: 15 calls, its path at most 12 calls deep; its shared list, its memory, holds 15 " +
+            "states at the end. "), shared);
+        const passes = riverSearch.deepen(ranges.branch.map(riverSearch.costs));
+        assert.equal(riverSearch.deepening_words(passes, { deepest: 12, frontier: 9 }), "12 passes, from limit 0 to limit 11, the " +
+            "first that prints, so d is 11: 208 calls in all, its path at most 12 calls deep and its frontier at most 9 loads.");
+        assert.equal(riverSearch.deepening_note(passes, riverSearch.costs(ranges.branch[11])), "Deepening makes 208 calls in its 12 " +
+            "passes: the passes before the last make 178, 5.9 times the 30 of the last. The textbook's reckoning (3rd edition and " +
+            "4th) that the passes before the last add little holds for a tree that branches widely, most of whose nodes lie in its " +
+            "deepest level; here a call that tries its loads is followed by 1.1 calls on average (29 from 26 at limit 11), so the " +
+            "tree barely branches, and the pass before the last makes 30 calls against the last's 30.");
+        const failed = [{ limit: 0, calls: 1, total: 1, printed_count: 0, cuts: 0 }];
+        assert.equal(riverSearch.deepening_words(failed, { deepest: 1, frontier: null }), "1 pass, from limit 0 to limit 0, which " +
+            "returns failure: there is no goal, so no d: 1 call in all, its path at most 1 call deep.");
+        assert.equal(riverSearch.deepening_note(failed, { calls: 1, cuts: 0, early: 0, printed_count: 0, admitted: 0 }), "");
     });
 });
 
@@ -780,7 +1040,7 @@ describe("costs and rows of any limit, with each check", () => {
             if (own.limit < 11) {
                 const short = 11 - own.limit;
                 const cut = own.cuts === 1 ? `the 1 call at depth ${own.limit + 1} is cut` : `the ${own.cuts} calls at depth ${own.limit + 1} are cut`;
-                return `${opening} stops ${short === 1 ? WORDS[1] : `${WORDS[short]} crossings`} short: ${cut}, so it prints nothing.`;
+                return `${opening} stops ${short === 1 ? WORDS[1] : `${WORDS[short]} crossings`} short: ${cut}, so it prints nothing and returns cutoff.`;
             }
             return own.limit === 11 ? `${opening} finds everyone across at exactly 11 crossings and prints the 4 solutions.`
                 : `${opening} reaches the goal early, at 11 crossings, on the same 4 branches, and prints nothing.`;
@@ -822,12 +1082,22 @@ describe("the tables' notes, from figures made up to show each rule", () => {
         const branch = [figures(3, 9, 0, [], [shortest]), figures(4, 9, 0), figures(5, 9, 0, [3])];
         const off = (at5) => [figures(3, 20, 0, [], [shortest]), figures(4, 30, 0), figures(5, 40, 0, [3], at5)];
         const shared = (printed) => [figures(3, 5, 0, [], printed), figures(4, 5, 0), figures(5, 5, 0, [3])];
-        const notes = (b, o, s) => plain(riverSearch.what_if_notes(b, o, s)).map((note) => note.split(",")[0]);
+        // What the shared list lost of the first limit to print, made up
+        // too: each solution it did not print lost after a crossing, at a
+        // state it was given after two.
+        const lossesOf = (b, s) => {
+            const first = b.find((cost) => cost.printed_count > 0);
+            const listed = first && s.find((cost) => cost.limit === first.limit);
+            return first === undefined || listed === undefined ? [] : first.printed_loads.map((loads) =>
+                (listed.printed_loads.some((kept) => JSON.stringify(kept) === JSON.stringify(loads)) ? { kept: true }
+                    : { kept: false, at: 1, first: 2, cut: false }));
+        };
+        const notes = (b, o, s) => plain(riverSearch.what_if_notes(b, o, s, lossesOf(b, s))).map((note) => note.split(",")[0]);
         const OFF = "With no repeat check";
         const SHARED = "With one list of visited states shared by every branch";
         const other = [b, a, b];
         const two = [figures(3, 9, 0, [], [shortest, other]), figures(4, 9, 0), figures(5, 9, 0, [3])];
-        const whole = (b, s) => plain(riverSearch.what_if_notes(b, off([]), s)).pop();
+        const whole = (b, s) => plain(riverSearch.what_if_notes(b, off([]), s, lossesOf(b, s))).pop();
         assert.ok(whole(two, shared([other])).includes("prints only diagram (02) of the program's 2, losing (01): "), "the second kept");
         assert.ok(whole(two, shared([])).includes("prints none of the program's 2, losing (01) and (02): "), "none kept");
         const three = [figures(3, 9, 0, [], [shortest, other, [b, b, b]]), figures(4, 9, 0), figures(5, 9, 0, [3])];
@@ -944,7 +1214,7 @@ describe("another puzzle's story: four of each, with a boat for three and for tw
         assert.deepEqual(ends(twos, "cut"), [true, true, true, true, true, true, false]);
         assert.equal(proof[proof.length - 1].total, total(calls(twos)));
         assert.equal(riverSearch.unsolvable(two), "No limit can bring everyone across: at limit 6 the search ended every branch " +
-            "before the limit without a goal.");
+            "before the limit without a goal, and returned failure.");
         assert.equal(riverSearch.unsolvable(three), null);
         assert.equal(riverSearch.unsolvable(ranges.branch.map(riverSearch.costs)), null);
     });
