@@ -77,6 +77,7 @@ const river_game = (() => {
     element("play-end").hidden = !ended;
     if (!ended) {
       element("to-solutions").removeAttribute("aria-describedby");
+      element("play-to-solutions").removeAttribute("aria-describedby");
     }
     element("play-on").hidden = !ended || !programs() || !element("solutions").hidden;
   };
