@@ -622,6 +622,61 @@ const river_search = (() => {
       `${thousands(passes[passes.length - 2].calls)} calls against the last's ${thousands(last.calls)}.`;
   };
 
+  // How this program's depth-limited search and deepening differ from the
+  // textbook's, in the 3rd edition's form and the 4th's, each figure from
+  // the C++'s searches of the same puzzle, the same loads in the same order:
+  // `program` the program's costs at each limit counted, from limit 0;
+  // `passes` its deepening; `third` and `fourth` each edition's costs, at
+  // limit 0 (`at0`), at one short of the first limit to print (`before`),
+  // one past it (`after`), and deepened (`deepening`), null where there is
+  // no such limit.
+  const textbook_notes = ({ program, passes, third, fourth }) => {
+    const notes = [];
+    const nodes = (n) => people(n, "node", "nodes");
+    const calls = (n) => `${thousands(n)} ${n === 1 ? "call" : "calls"}`;
+    const solution = (cost) => (cost.result === "solution" ? `a solution of ${crossings(cost.length)}` : cost.result);
+    const zero = program[0];
+    const printing = program.find((cost) => cost.printed_count > 0);
+    let limit_note = `Where the limit is tested. This program tests it as a call starts, so each pass makes, and counts, the ` +
+      `calls one crossing past its limit: at limit 0 it makes ${calls(zero.calls)}, ${zero.cuts} of them cut. The 3rd edition's ` +
+      `recursive depth-limited search tests the limit before it makes a node's children: at limit 0 it generates ` +
+      `${nodes(third.at0.generated)} and returns ${third.at0.result}. The 4th edition's (its Figure 3.12, on a stack) generates ` +
+      `and goal-tests the nodes one past its limit, as this program does, ${thousands(fourth.at0.generated)} at limit 0`;
+    if (printing !== undefined && printing.limit > 0 && fourth.before !== null) {
+      const short = program[printing.limit - 1];
+      limit_note += `, and then also returns a goal it finds there: at limit ${short.limit}, one short of the ` +
+        `${crossings(printing.limit)} of the first solutions, it returns ${solution(fourth.before)}, where this program's pass at ` +
+        `limit ${short.limit} ${short.printed_count === 0 ? "prints nothing" : "prints"}.`;
+    } else {
+      limit_note += ".";
+    }
+    notes.push(limit_note);
+    const last = passes[passes.length - 1];
+    // Deepening counted to its end: a pass that prints, or one that cuts nothing.
+    const ended = last.printed_count > 0 || last.cuts === 0;
+    const ends = (cost) => `${people(cost.passes, "pass", "passes")}, ${cost.result === "solution"
+      ? `returning ${solution(cost)}` : `returning ${cost.result}`}`;
+    if (ended) {
+      notes.push(`Where a pass stops. A pass of this program does not stop at its first goal: it prints every solution of its ` +
+        `length${last.printed_count > 0 ? `, ${last.printed_count} at limit ${last.limit}` : ""}, so deepening to the pass that ` +
+        `${last.printed_count > 0 ? "first prints" : "cuts nothing"} makes ${calls(last.total)} in ` +
+        `${people(passes.length, "pass", "passes")}. The textbook's iterative deepening stops at its first goal: in the 3rd ` +
+        `edition's form, with the same loads in the same order, it makes ${calls(third.deepening.calls)} in ${ends(third.deepening)}; ` +
+        `in the 4th edition's, it generates ${thousands(fourth.deepening.generated)} nodes in ${ends(fourth.deepening)}.`);
+    }
+    const past = printing === undefined ? undefined : program[printing.limit + 1];
+    if (past !== undefined && past.early > 0 && third.after !== null) {
+      const early = past.early === 1 ? "1 branch" : `${past.early} branches`;
+      notes.push(`What counts as a goal. This program prints a goal only after exactly as many crossings as its limit: at ` +
+        `limit ${past.limit} it reaches everyone across ${past.early_depths.length > 0 ? `after ${and_list(past.early_depths)} ` +
+          `${past.early_depths.length === 1 && past.early_depths[0] === 1 ? "crossing" : "crossings"} ` : ""}on ${early} and ` +
+        "prints nothing (\u25c6). The textbook's search, in the 3rd edition as in the 4th, " +
+        `returns a goal found at any depth within its limit: the 3rd edition's at limit ${past.limit} returns ` +
+        `${solution(third.after)}.`);
+    }
+    return notes;
+  };
+
   // The limits of the sweep side by side, each with what it shows.
   const across = (costs_list) => costs_list.map((cost) => ({
     limit: cost.limit,
@@ -631,6 +686,6 @@ const river_search = (() => {
   }));
 
   return { LOADS, grow, sentence, costs, costs_from_tally, across, next_goal, stack, path_costs, counts_words, code_marks, verdict_of,
-    shared_losses, shared_note, limited_words, deepening_words, deepening_note,
+    shared_losses, shared_note, limited_words, deepening_words, deepening_note, textbook_notes,
     judge_prediction, deepen, unsolvable, across_notes, what_if_notes };
 })();

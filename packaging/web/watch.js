@@ -801,6 +801,22 @@ const river_watch = (() => {
     notes("watch-measured-notes", [river_search.deepening_note(passes, costs[passes[passes.length - 1].limit])].filter(Boolean));
   };
 
+  // How the program's search differs from the textbook's, in either
+  // edition's form, the textbook's searched by the C++ on the same puzzle.
+  const say_textbook = () => {
+    const costs_of = (edition, limit) => (limit === null ? null : read_or_refuse(() => river_trace_reader.read_textbook_costs(
+      text_of(library._river_crossing_textbook_costs(puzzle.m, puzzle.c, puzzle.boat, edition, limit)))));
+    const program = across_costs();
+    const printing = program.find((cost) => cost.printed_count > 0);
+    const before = printing !== undefined && printing.limit > 0 ? printing.limit - 1 : null;
+    const after = printing !== undefined && printing.limit + 1 < program.length ? printing.limit + 1 : null;
+    const third = { at0: costs_of(3, 0), after: costs_of(3, after), deepening: costs_of(3, -1) };
+    const fourth = { at0: costs_of(4, 0), before: costs_of(4, before), deepening: costs_of(4, -1) };
+    if (!broken) {
+      notes("watch-textbook", river_search.textbook_notes({ program, passes: river_search.deepen(program), third, fourth }));
+    }
+  };
+
   // The example of a shared list losing every solution within its limit,
   // counted by the C++ when the page is drawn, and a link that shows it.
   const EXAMPLE = { each: 3, boat: 3, limit: 5 };
@@ -848,6 +864,7 @@ const river_watch = (() => {
     say_order();
     across_tables();
     measure_deepening();
+    say_textbook();
     const deepen = element("watch-deepen");
     deepen.checked = false;
     deepen.disabled = !can_deepen();

@@ -1023,6 +1023,87 @@ describe("what a search measures beside the textbook: its path and frontier, its
     });
 });
 
+describe("textbook_notes: how this search and deepening differ from the textbook's, in the 3rd edition's form and the 4th's", () => {
+    const textbook = (p, edition, limit) => traceReader.read_textbook_costs(texts.textbook_costs(p, edition, limit));
+    const figures = (p, program) => {
+        const printing = program.find((cost) => cost.printed_count > 0);
+        const at = (edition, limit) => (limit === null ? null : textbook(p, edition, limit));
+        return {
+            program,
+            passes: riverSearch.deepen(program),
+            third: { at0: textbook(p, 3, 0), after: at(3, printing ? printing.limit + 1 : null), deepening: textbook(p, 3, -1) },
+            fourth: { at0: textbook(p, 4, 0), before: at(4, printing && printing.limit > 0 ? printing.limit - 1 : null),
+                deepening: textbook(p, 4, -1) },
+        };
+    };
+
+    test("three of each with a boat of two: the issue's figures, and the C++'s for the rest", () => {
+        const three = { m: 3, c: 3, boat: 2 };
+        const fourth = textbook(three, 4, -1);
+        const notes = plain(riverSearch.textbook_notes(figures(three, ranges.branch.map(riverSearch.costs))));
+        assert.deepEqual(notes, [
+            "Where the limit is tested. This program tests it as a call starts, so each pass makes, and counts, the calls one " +
+            "crossing past its limit: at limit 0 it makes 4 calls, 3 of them cut. The 3rd edition's recursive depth-limited search " +
+            "tests the limit before it makes a node's children: at limit 0 it generates 1 node and returns cutoff. The 4th " +
+            "edition's (its Figure 3.12, on a stack) generates and goal-tests the nodes one past its limit, as this program does, " +
+            "4 at limit 0, and then also returns a goal it finds there: at limit 10, one short of the 11 crossings of the first " +
+            "solutions, it returns a solution of 11 crossings, where this program's pass at limit 10 prints nothing.",
+            "Where a pass stops. A pass of this program does not stop at its first goal: it prints every solution of its length, " +
+            "4 at limit 11, so deepening to the pass that first prints makes 208 calls in 12 passes. The textbook's iterative " +
+            "deepening stops at its first goal: in the 3rd edition's form, with the same loads in the same order, it makes 161 " +
+            "calls in 12 passes, returning a solution of 11 crossings; in the 4th edition's, it generates " +
+            `${fourth.generated} nodes in 11 passes, returning a solution of 11 crossings.`,
+            "What counts as a goal. This program prints a goal only after exactly as many crossings as its limit: at limit 12 it " +
+            "reaches everyone across after 11 crossings on 4 branches and prints nothing (\u25c6). The textbook's search, in the 3rd " +
+            "edition as in the 4th, returns a goal found at any depth within its limit: the 3rd edition's at limit 12 returns a " +
+            "solution of 11 crossings.",
+        ]);
+        // The 4th edition's deepening stops at limit 10, whose pass returns
+        // the goal one past it: eleven passes, limits 0 to 10.
+        assert.deepEqual([fourth.passes, fourth.result, fourth.length], [11, "solution", 11]);
+    });
+
+    test("four of each with a boat of two, which no limit brings across: no goal to speak of, failure at the ends", () => {
+        const p = { m: 4, c: 4, boat: 2 };
+        const reading = { totals: { m: 4, c: 4 }, loads: loadsFor(2).map(({ m, c }) => [m, c]) };
+        const program = traceReader.read_searches(texts.puzzle_searches(p, 0, 9, 0), 0, 9, "branch", reading).map(riverSearch.costs);
+        const notes = plain(riverSearch.textbook_notes(figures(p, program)));
+        assert.equal(notes.length, 2);
+        assert.ok(notes[0].endsWith("as this program does, 4 at limit 0."), notes[0]);
+        const passes = riverSearch.deepen(program);
+        assert.ok(notes[1].includes(`so deepening to the pass that cuts nothing makes ${passes[passes.length - 1].total} calls in ` +
+            `${passes.length} passes.`) && notes[1].includes("returning failure; in the 4th edition's") && notes[1].endsWith("returning failure."),
+        notes[1]);
+    });
+
+    test("each clause from the figures it is given, made up to show each", () => {
+        const cost = (limit, calls, extra = {}) => ({ limit, calls, cuts: 0, early: 0, printed_count: 0, early_depths: [], ...extra });
+        const book = (generated, result, length = -1, extra = {}) => ({ generated, calls: generated, passes: 1, result, length, ...extra });
+        const program = [cost(0, 2, { cuts: 1 }), cost(1, 3, { printed_count: 1 }), cost(2, 3, { early: 1, early_depths: [1] })];
+        const given = { program, passes: riverSearch.deepen(program), third: { at0: book(1, "cutoff"), after: book(2, "solution", 1),
+            deepening: book(3, "solution", 1, { calls: 2, passes: 2 }) }, fourth: { at0: book(2, "cutoff"), before: book(2, "solution", 1),
+            deepening: book(1234, "solution", 1) } };
+        const [limit, pass, goal] = plain(riverSearch.textbook_notes(given));
+        assert.ok(limit.includes("at limit 0 it makes 2 calls, 1 of them cut") && limit.includes("at limit 0 it generates 1 node and " +
+            "returns cutoff") && limit.includes("2 at limit 0, and then also returns a goal it finds there: at limit 0, one short of " +
+            "the 1 crossing of the first solutions, it returns a solution of 1 crossing, where this program's pass at limit 0 prints " +
+            "nothing."), limit);
+        assert.ok(pass.includes("1 at limit 1, so deepening to the pass that first prints makes 5 calls in 2 passes") &&
+            pass.includes("it makes 2 calls in 2 passes, returning a solution of 1 crossing") &&
+            pass.includes("it generates 1,234 nodes in 1 pass, returning a solution of 1 crossing."), pass);
+        assert.ok(goal.includes("at limit 2 it reaches everyone across after 1 crossing on 1 branch and prints nothing") &&
+            goal.endsWith("the 3rd edition's at limit 2 returns a solution of 1 crossing."), goal);
+        // A deepening not counted to its end says nothing of it; a first
+        // printing limit of 0 has no limit short of it.
+        const unended = [cost(0, 2, { cuts: 1 }), cost(1, 5, { cuts: 2 })];
+        assert.equal(plain(riverSearch.textbook_notes({ ...given, program: unended, passes: riverSearch.deepen(unended) })).length, 1);
+        const atOnce = [cost(0, 1, { printed_count: 1 }), cost(1, 1, { early: 1 })];
+        const notes = plain(riverSearch.textbook_notes({ ...given, program: atOnce, passes: riverSearch.deepen(atOnce) }));
+        assert.ok(notes[0].endsWith("as this program does, 2 at limit 0."), notes[0]);
+        assert.ok(notes[2].includes("at limit 1 it reaches everyone across on 1 branch and prints nothing"), notes[2]);
+    });
+});
+
 describe("costs and rows of any limit, with each check", () => {
     test("every search drawn, counted as the tests count its events", () => {
         for (const [check, search] of everyRange()) {

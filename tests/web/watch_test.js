@@ -1671,6 +1671,97 @@ async function realTrace() {
     return library.UTF8ToString(library._river_crossing_searches(0, 15, 0));
 }
 
+// What the real module says a search cost in the textbook's terms, read by
+// these tests' own pattern: its nodes generated less those turned down as
+// cycles are its calls.
+let textbookLibrary = null;
+async function realTextbookCosts(p, edition, limit) {
+    if (textbookLibrary === null) {
+        const file = `${site}/river-crossing.js`;
+        const context = vm.createContext({ console });
+        vm.runInContext(fs.readFileSync(file, "utf8"), context, { filename: file });
+        textbookLibrary = await vm.runInContext("river_crossing({ noInitialRun: true })", context);
+    }
+    const line = textbookLibrary.UTF8ToString(textbookLibrary._river_crossing_textbook_costs(p.m, p.c, p.boat, edition, limit));
+    const found = /^costs generated (\d+) expanded \d+ tested \d+ cycles (\d+) cutoffs \d+ frontier \d+ deepest \d+ passes (\d+) result (\w+) (-1|\d+)\n$/.exec(line);
+    expect(found !== null, `the module's costs of edition ${edition} at limit ${limit} are ${JSON.stringify(line)}`);
+    const [generated, cycles, passes] = found.slice(1, 4).map(Number);
+    return { generated, calls: generated - cycles, passes, result: found[4], length: Number(found[5]) };
+}
+
+// A copy of the site whose module changes what the textbook's searches
+// cost, by `change` (the text, then m, c, boat, edition, limit, giving the
+// text to give, or null for the real one), and is the real module otherwise.
+function siteWithTextbook(change) {
+    const copy = siteCopy(site, "river-crossing-textbook-");
+    const file = path.join(copy.folder, "river-crossing.js");
+    const real = fs.readFileSync(file, "utf8").replace("var river_crossing =", "var real_river_crossing =");
+    fs.writeFileSync(file, `${real}
+var river_crossing = function (settings) {
+  return real_river_crossing(settings).then(function (library) {
+    // The module binds an export to its code at the first call, in place of
+    // whatever stands there: it is called once before it is wrapped.
+    library._river_crossing_textbook_costs(1, 1, 1, 3, 0);
+    var costs = library._river_crossing_textbook_costs;
+    var told = library.UTF8ToString;
+    var changed = null;
+    library._river_crossing_textbook_costs = function (m, c, boat, edition, limit) {
+      var address = costs(m, c, boat, edition, limit);
+      changed = (${change})(told(address), m, c, boat, edition, limit);
+      return changed === null ? address : -2;
+    };
+    library.UTF8ToString = function (address) { return address === -2 ? changed : told(address); };
+    return library;
+  });
+};
+`);
+    return copy;
+}
+
+// How the page says this program's search differs from the textbook's, each
+// figure from the tests' own dumps or the module's textbook searches, the
+// figures the issue's independent search counted held besides.
+async function checkTextbook(page, wanted = null) {
+    const three = { m: 3, c: 3, boat: 2 };
+    const said = (await page.locator("#watch-textbook p").allInnerTexts()).map((text) => text.trim());
+    const zero = tallyOf(dumpOf(0));
+    const cutAt = (limit) => dumpOf(limit).items.filter((item) => item.outcome && item.outcome.kind === "cut").length;
+    const passes = deepeningPasses();
+    const last = passes[passes.length - 1];
+    const [third0, fourth0, fourthBefore, thirdDeep, fourthDeep, thirdAfter] = await Promise.all([[3, 0], [4, 0], [4, last.limit - 1],
+        [3, -1], [4, -1], [3, last.limit + 1]].map(([edition, limit]) => realTextbookCosts(three, edition, limit)));
+    const early = dumpOf(last.limit + 1).items.filter((item) => item.outcome && item.outcome.kind === "early");
+    const solution = (cost) => `a solution of ${crossingsWords(cost.length)}`;
+    const expected = wanted || [
+        "Where the limit is tested. This program tests it as a call starts, so each pass makes, and counts, the calls one crossing " +
+        `past its limit: at limit 0 it makes ${zero.total} calls, ${cutAt(0)} of them cut. The 3rd edition's recursive depth-limited ` +
+        `search tests the limit before it makes a node's children: at limit 0 it generates ${people(third0.generated, "node", "nodes")} ` +
+        `and returns ${third0.result}. The 4th edition's (its Figure 3.12, on a stack) generates and goal-tests the nodes one past ` +
+        `its limit, as this program does, ${fourth0.generated} at limit 0, and then also returns a goal it finds there: at limit ` +
+        `${last.limit - 1}, one short of the ${crossingsWords(last.limit)} of the first solutions, it returns ${solution(fourthBefore)}, ` +
+        `where this program's pass at limit ${last.limit - 1} prints nothing.`,
+        "Where a pass stops. A pass of this program does not stop at its first goal: it prints every solution of its length, " +
+        `${tallyOf(dumpOf(last.limit)).goals.length} at limit ${last.limit}, so deepening to the pass that first prints makes ` +
+        `${last.total} calls in ${passes.length} passes. The textbook's iterative deepening stops at its first goal: in the 3rd ` +
+        `edition's form, with the same loads in the same order, it makes ${thirdDeep.calls} calls in ${thirdDeep.passes} passes, ` +
+        `returning ${solution(thirdDeep)}; in the 4th edition's, it generates ${thousands(fourthDeep.generated)} nodes in ` +
+        `${fourthDeep.passes} passes, returning ${solution(fourthDeep)}.`,
+        "What counts as a goal. This program prints a goal only after exactly as many crossings as its limit: at limit " +
+        `${last.limit + 1} it reaches everyone across after ${[...new Set(early.map(depthOf))].join(" and ")} crossings on ` +
+        `${early.length} branches and prints nothing (◆). The textbook's search, in the 3rd edition as in the 4th, returns a goal ` +
+        `found at any depth within its limit: the 3rd edition's at limit ${last.limit + 1} returns ${solution(thirdAfter)}.`,
+    ];
+    expect(same(said, expected), `the page says of the textbook\n${said.join("\n")}\nnot\n${expected.join("\n")}`);
+    // As the issue's own search counted them: limit 0 is 4 calls here, 1 node
+    // in the 3rd edition's form and 4 in the 4th's; deepening is 208 calls
+    // here and 161 in the 3rd edition's form; the 4th's returns at limit 10
+    // the goal at depth 11.
+    expect(wanted !== null || (zero.total === 4 && third0.generated === 1 && fourth0.generated === 4 && last.total === 208 &&
+        thirdDeep.calls === 161 && fourthBefore.result === "solution" && fourthBefore.length === 11 && last.limit === 11),
+    `the figures are not the issue's: ${JSON.stringify({ zero, third0, fourth0, last, thirdDeep, fourthBefore })}`);
+    return said;
+}
+
 async function withTrace(browser, text, body) {
     const stub = stubTrace(site, text);
     try {
@@ -2959,6 +3050,7 @@ const checks = {
                     await checkMeasured(page, dump);
                 }
                 await checkCounts(page);
+                await checkTextbook(page);
             })],
         ["with one list shared by every branch at every limit, and with no check up to limit 5, the whole tree and its cost",
             () => withVisit(browser, watchUrl, {}, async (page) => {
@@ -3388,6 +3480,30 @@ const checks = {
             })],
     ],
     "stand-in": (browser) => [
+        ["a module whose textbook searches cost other figures: the page says the module's figures",
+            async () => {
+                // One node more for the 3rd edition's form at limit 0, and seven
+                // more nodes generated by its deepening, which are seven more calls.
+                const copy = siteWithTextbook(`function (text, m, c, boat, edition, limit) {
+                    if (edition === 3 && limit === 0) { return text.replace("generated 1 ", "generated 2 "); }
+                    if (edition === 3 && limit === -1) { return text.replace(/generated (\\d+) /, function (all, n) {
+                        return "generated " + (Number(n) + 7) + " "; }); }
+                    return null; }`);
+                try {
+                    await withVisit(browser, `${copy.url}#watch`, {}, async (page) => {
+                        await openWatch(page);
+                        const real = await Promise.all([[3, 0], [3, -1]].map(([edition, limit]) => realTextbookCosts({ m: 3, c: 3, boat: 2 }, edition, limit)));
+                        const said = (await page.locator("#watch-textbook p").allInnerTexts()).map((text) => text.trim());
+                        expect(said.length === 3 && said[0].includes("at limit 0 it generates 2 nodes and returns cutoff") &&
+                            said[1].includes(`in the 3rd edition's form, with the same loads in the same order, it makes ${real[1].calls + 7} calls`),
+                        `with the stand-in's figures the page says ${JSON.stringify(said)}`);
+                        expect(real[0].generated === 1 && !said.join(" ").includes(`makes ${real[1].calls} calls`),
+                            "the real module's figures are shown in place of the stand-in's");
+                    });
+                } finally {
+                    copy.remove();
+                }
+            }],
         ["a module whose first load is refused for other numbers: the view shows the module's numbers",
             async () => {
                 // Only the search at limit 10 is spoilt: its first load, after the
