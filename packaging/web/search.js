@@ -120,17 +120,18 @@ const river_search = (() => {
       frames = next_frames(frames, event, item);
       steps.push({ event, item: item.id, branch, frames, crossings: branch_crossings(items, branch), listed: listed.length });
     });
-    const children = items.map(() => 0);
+    // Each item's children, in the order tried.
+    const children = items.map(() => []);
     items.forEach((item) => {
       if (item.parent >= 0) {
-        children[item.parent] += 1;
-        item.posinset = children[item.parent];
+        children[item.parent].push(item.id);
+        item.posinset = children[item.parent].length;
       }
     });
     items.forEach((item) => {
-      item.setsize = item.parent >= 0 ? children[item.parent] : 1;
+      item.setsize = item.parent >= 0 ? children[item.parent].length : 1;
     });
-    return { limit: search.limit, check: search.check, totals, loads, items, steps, listed };
+    return { limit: search.limit, check: search.check, totals, loads, items, steps, listed, children };
   };
 
   // The loads that made item `id`, from the start: "two cannibals across,
@@ -205,13 +206,26 @@ const river_search = (() => {
   // The call stack after step k: a frame per open call, first first, its
   // depth, state and loads trying, tried and to try (none if it stops);
   // `pushed` and `popped` are depths.
+  // A load the textbook's ACTIONS(s) offers: on the bank, leaving both banks
+  // safe; the search still judges it a repeat, or seen before.
+  const is_action = (item) => item.kind === "state" || item.verdict.reason === "repeat" || item.verdict.reason === "seen";
+
   const stack = (grown, k) => {
     const step = grown.steps[k];
+    // The frontier, as the textbook counts it: the actions the open calls
+    // that try loads have still to try. A call that stops, at the limit or
+    // the goal, tries none.
+    let frontier = 0;
+    let trying = 0;
     const frames = step.frames.map((frame, depth) => {
       const item = grown.items[frame.item];
       // Only a call that stops has an outcome, and it stops with the step
       // after its own.
       const stops = item.outcome !== null && step.event.kind !== "call";
+      const actions = item.outcome !== null ? 0
+        : grown.children[frame.item].slice(frame.tried).filter((id) => is_action(grown.items[id])).length;
+      frontier += actions;
+      trying += actions > 0 ? 1 : 0;
       return {
         depth,
         state: item.state,
@@ -225,12 +239,13 @@ const river_search = (() => {
       frames,
       pushed: step.event.kind === "call" ? step.event.depth : null,
       popped: step.event.kind === "back" ? step.event.depth : null,
-      frontier: frames.reduce((sum, frame) => sum + frame.to_try.length, 0),
+      frontier,
+      trying,
     };
   };
 
   // How deep the path grows and how large the frontier, over the whole
-  // search: the most frames open at once, and the most loads left to try.
+  // search: the most frames open at once, and the most actions left to try.
   const path_costs = (grown) => grown.steps.reduce((most, _, k) => {
     const { frames, frontier } = stack(grown, k);
     return { deepest: Math.max(most.deepest, frames.length), frontier: Math.max(most.frontier, frontier) };

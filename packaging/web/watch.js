@@ -169,10 +169,11 @@ const river_watch = (() => {
         (stack.frames.length === 0 ? ", and the stack is empty: the search is over." : ".");
     }
     element("watch-stack-change").textContent = change;
-    const trying = stack.frames.filter((frame) => frame.to_try.length > 0).length;
     const calls = stack.frames.length === 1 ? "the 1 open call" : `the ${stack.frames.length} open calls`;
-    element("watch-frontier").textContent = stack.frontier === 0 ? "The frontier is empty: no open call has a load left to try."
-      : `The frontier: ${stack.frontier === 1 ? "1 load" : `${stack.frontier} loads`} still to try, in ${trying} of ${calls}.`;
+    element("watch-frontier").textContent = stack.frontier === 0
+      ? "The frontier is empty: no open call has a load among the textbook's ACTIONS(s) left to try."
+      : `The frontier: ${stack.frontier === 1 ? "1 load" : `${stack.frontier} loads`} still to try that the textbook's ` +
+        `ACTIONS(s) offers (on the bank, leaving both banks safe), in ${stack.trying} of ${calls}.`;
   };
 
   // The code, drawn once, a block a line, in two boxes: the search step,
@@ -421,6 +422,12 @@ const river_watch = (() => {
     show();
   };
 
+  // What a search of the puzzle costs in the textbook's terms, as the C++
+  // counts it: edition 3 or 4 of the textbook's, or 0 the program's, at
+  // `limit`, deepened with -1; null for no limit, or when it cannot be read.
+  const costs_of = (edition, limit) => (limit === null ? null : read_or_refuse(() => river_trace_reader.read_textbook_costs(
+    text_of(library._river_crossing_textbook_costs(puzzle.m, puzzle.c, puzzle.boat, edition, limit)))));
+
   // The tally of `check` at `limit`, asked limit by limit from 0, or null.
   const tally_at = (check, limit) => {
     const list = tallies[check];
@@ -462,10 +469,12 @@ const river_watch = (() => {
     const drawn = `${again} the tree is drawn up to limit ${deepest}, where the search makes ` +
       `${count(largest.calls)} calls in ${count(steps(largest))} steps. Trees of up to ${DRAWN} calls are drawn.`;
     const figures = tallied && river_search.costs_from_tally(tallied);
-    element("watch-cost").textContent = tallied ? cost_words(figures, { deepest: figures.calls_per_depth.length, frontier: null }) : "";
+    // The C++ counts the frontier of the program's own search, not drawn.
+    const counted = tallied && check === "branch" ? costs_of(0, limit) : null;
+    const path = tallied && { deepest: figures.calls_per_depth.length, frontier: counted === null ? null : counted.frontier };
+    element("watch-cost").textContent = tallied ? cost_words(figures, path) : "";
     element("watch-counts").textContent = tallied ? river_search.counts_words(figures) : "";
-    element("watch-measured-limited").textContent = tallied ? river_search.limited_words(figures,
-      { deepest: figures.calls_per_depth.length, frontier: null }, check, loads.length) : "";
+    element("watch-measured-limited").textContent = tallied ? river_search.limited_words(figures, path, check, loads.length) : "";
     element("watch-counted").textContent = `${opening} the search at limit ${limit} ` + (tallied ? `makes ` +
       `${count(figures.calls)} calls in ${count(steps(figures))} steps, too many to follow one by one, so it is ` +
       `counted here and not drawn. ${drawn}` : `is not counted: a limit is counted after one of up to ${count(COUNTED)} calls. ${drawn}`);
@@ -804,8 +813,6 @@ const river_watch = (() => {
   // How the program's search differs from the textbook's, in either
   // edition's form, the textbook's searched by the C++ on the same puzzle.
   const say_textbook = () => {
-    const costs_of = (edition, limit) => (limit === null ? null : read_or_refuse(() => river_trace_reader.read_textbook_costs(
-      text_of(library._river_crossing_textbook_costs(puzzle.m, puzzle.c, puzzle.boat, edition, limit)))));
     const program = across_costs();
     const printing = program.find((cost) => cost.printed_count > 0);
     const before = printing !== undefined && printing.limit > 0 ? printing.limit - 1 : null;

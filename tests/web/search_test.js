@@ -565,14 +565,31 @@ const OWN_LOADS = [{ m: 2, c: 0 }, { m: 0, c: 2 }, { m: 1, c: 1 }, { m: 1, c: 0 
 const OWN_ORDER = OWN_LOADS;
 
 // The tests' own call stack after each step: a frame pushed by each call,
-// popped by its return, each trying its loads in turn.
+// popped by its return, each trying its loads in turn; and the frontier as
+// the textbook counts it, by the puzzle's rules as these tests write them: a
+// call within the limit that is not the goal is expanded, and its actions,
+// the loads on its bank that leave both banks safe, go on the frontier, each
+// coming off as it is tried.
 function ownStacks(search, OWN_LOADS = OWN_ORDER) {
     const frames = [];
+    const totals = { m: search.events[0].left.m, c: search.events[0].left.c };
+    const safe = (bank) => bank.m === 0 || bank.m >= bank.c;
+    const actions = (event) => {
+        const sign = event.depth % 2 === 0 ? -1 : 1;
+        const from = event.depth % 2 === 0 ? event.left : event.right;
+        return OWN_LOADS.filter((load) => {
+            const left = { m: event.left.m + sign * load.m, c: event.left.c + sign * load.c };
+            return from.m >= load.m && from.c >= load.c && safe(left) && safe({ m: totals.m - left.m, c: totals.c - left.c });
+        }).length;
+    };
     return search.events.map((event, k) => {
         if (event.kind === "call") {
-            frames.push({ depth: event.depth, left: event.left, right: event.right, tried: 0, stopped: null });
+            const expanded = event.depth <= search.limit && event.left.m + event.left.c > 0;
+            frames.push({ depth: event.depth, left: event.left, right: event.right, tried: 0, stopped: null,
+                actions: expanded ? actions(event) : 0 });
         } else if (event.kind === "load") {
             frames[frames.length - 1].tried += 1;
+            frames[frames.length - 1].actions -= ["absent", "unsafe"].includes(event.verdict.reason) ? 0 : 1;
         } else if (event.kind === "back") {
             frames.pop();
         }
@@ -591,8 +608,10 @@ function ownStacks(search, OWN_LOADS = OWN_ORDER) {
             }),
             pushed: event.kind === "call" ? event.depth : null,
             popped: event.kind === "back" ? event.depth : null,
+            frontier: frames.reduce((sum, frame) => sum + frame.actions, 0),
+            trying: frames.filter((frame) => frame.actions > 0).length,
         };
-    }).map((stack) => ({ ...stack, frontier: stack.frames.reduce((sum, frame) => sum + frame.to_try.length, 0) }));
+    });
 }
 
 describe("stack: the call stack at each step", () => {
@@ -974,9 +993,19 @@ describe("what a search measures beside the textbook: its path and frontier, its
             }, `${search.check}, limit ${search.limit}`);
         }
         // At limit 0 the path is two calls deep at most: the first call and
-        // one it follows, which the limit cuts.
-        assert.deepEqual(plain(riverSearch.path_costs(riverSearch.grow(ranges.branch[0]))).deepest, 2);
+        // one it follows, which the limit cuts; the frontier the first call's
+        // three actions, the loads of two cannibals, of one of each and of one
+        // cannibal.
+        assert.deepEqual(plain(riverSearch.path_costs(riverSearch.grow(ranges.branch[0]))), { deepest: 2, frontier: 3 });
         assert.equal(plain(riverSearch.path_costs(riverSearch.grow(ranges.branch[11]))).deepest, 12);
+    });
+
+    test("path_costs: the same frontier, and the path one call deeper than the crossings, as the C++ counts the program's search", () => {
+        for (const search of ranges.branch) {
+            const path = plain(riverSearch.path_costs(riverSearch.grow(search)));
+            const counted = traceReader.read_textbook_costs(texts.textbook_costs({ m: 3, c: 3, boat: 2 }, 0, search.limit));
+            assert.deepEqual(path, { deepest: counted.deepest + 1, frontier: counted.frontier }, `limit ${search.limit}`);
+        }
     });
 
     test("counts_words: a step, a call and a load tried, with the search's own numbers", () => {

@@ -1974,7 +1974,12 @@ function expectedStack(dump, i, order = loadOrder(dump)) {
         const item = dump.items[index];
         const tried = item.children.filter((child) => dump.loadStep.get(child) <= i).length;
         const stopped = item.outcome && dump.outcomeStep.get(index) <= i;
-        const left = stopped ? 0 : order.length - tried;
+        // The frontier, as the textbook counts it: the loads still to try
+        // that its ACTIONS(s) offers, those on the bank that leave both banks
+        // safe, which the search goes on with or turns down as repeats; a
+        // call that stops at once tries none.
+        const left = item.outcome ? 0 : item.children.slice(tried).filter((child) => dump.items[child].kind === "state" ||
+            ["repeat", "seen"].includes(dump.items[child].reason)).length;
         frontier += left;
         trying += left > 0 ? 1 : 0;
         const doing = (list, said) => {
@@ -1998,8 +2003,9 @@ function expectedStack(dump, i, order = loadOrder(dump)) {
         change = `The call at depth ${d} returns: its frame is popped${open.length === 0 ? ", and the stack is empty: the search is over." : "."}`;
     }
     const calls = open.length === 1 ? "the 1 open call" : `the ${open.length} open calls`;
-    const told = frontier === 0 ? "The frontier is empty: no open call has a load left to try."
-        : `The frontier: ${people(frontier, "load", "loads")} still to try, in ${trying} of ${calls}.`;
+    const told = frontier === 0 ? "The frontier is empty: no open call has a load among the textbook's ACTIONS(s) left to try."
+        : `The frontier: ${people(frontier, "load", "loads")} still to try that the textbook's ACTIONS(s) offers (on the bank, ` +
+          `leaving both banks safe), in ${trying} of ${calls}.`;
     return { frames, pushed: step.event === "call" ? [open.length - 1] : [], change, frontier, told };
 }
 
