@@ -198,7 +198,10 @@ const river_watch = (() => {
     const lines = indices.map((i) => river_code.listings[name][i]);
     const first = lines[0].number;
     const last = lines[lines.length - 1].number;
-    const where = lines.length === 1 ? `line ${first}` : lines.length === 2 ? `lines ${first} and ${last}` : `lines ${first} to ${last}`;
+    const numbers = lines.map((line) => line.number);
+    const running = numbers.every((n, i) => i === 0 || n === numbers[i - 1] + 1);
+    const where = lines.length === 1 ? `line ${first}` : running && lines.length > 2 ? `lines ${first} to ${last}`
+      : `lines ${numbers.slice(0, -1).join(", ")} and ${last}`;
     return { where, text: lines.map((line) => line.text.trim()).join(" ") };
   };
   const capital = (words) => words.charAt(0).toUpperCase() + words.slice(1);

@@ -2193,8 +2193,10 @@ async function checkCode(page, lines, dump, i, where) {
     expect(same(marked("judge"), judged), `${at}: the judge's lines marked are ${JSON.stringify(marked("judge"))}, not ${JSON.stringify(judged)}`);
     const quote = (indices) => {
         const numbers = indices.map((k) => k + 1);
-        const where = numbers.length === 1 ? `line ${numbers[0]}` : numbers.length === 2 ? `lines ${numbers[0]} and ${numbers[1]}`
-            : `lines ${numbers[0]} to ${numbers[numbers.length - 1]}`;
+        // A run of three or more from the first to the last, else each.
+        const run = numbers.length > 2 && numbers.every((n, k) => k === 0 || n === numbers[k - 1] + 1);
+        const where = numbers.length === 1 ? `line ${numbers[0]}` : run ? `lines ${numbers[0]} to ${numbers[numbers.length - 1]}`
+            : `lines ${numbers.slice(0, -1).join(", ")} and ${numbers[numbers.length - 1]}`;
         return [where, `“${indices.map((k) => lines[k].trim()).join(" ")}”`];
     };
     const capital = (text) => text[0].toUpperCase() + text.slice(1);
