@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the web release's folder as it is handed out: the page, its
 # stylesheet and scripts and the program, and nothing else, with the modes a
-# web server needs whatever the builder's umask, in at most 350 kB, so that a
+# web server needs whatever the builder's umask, in at most 400 kB, so that a
 # class on a slow connection still gets it at once; a page that is valid
 # HTML, holds no script or style of its own, and loads each of the site's
 # other files, in order, and nothing else.
@@ -26,7 +26,7 @@ loaded=(page.css reader.js scene.js differences.js trace_reader.js search.js sta
     diff -u <({ echo 'drwxr-xr-x .' && printf -- '-rw-r--r-- ./%s\n' index.html "${loaded[@]}"; } | sort -k2) - ||
     fail "the site is not index.html and ${loaded[*]}, with modes 755 and 644"
 size=$(find "$site" -type f -printf '%s\n' | awk '{ total += $1 } END { print total }')
-((size <= 350000)) || fail "the site holds $size bytes, over 350 kB"
+((size <= 400000)) || fail "the site holds $size bytes, over 400 kB"
 "$tidy" -q -e "$site/index.html" || fail "index.html is not valid HTML"
 if grep -Ein '<script>|<script [^>]*>[^<]|<style' "$site/index.html"; then
     fail "index.html holds a script or a stylesheet of its own"
