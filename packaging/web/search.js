@@ -203,13 +203,14 @@ const river_search = (() => {
   // The index of the first goal after step k, or -1.
   const next_goal = (grown, k) => grown.steps.findIndex((step, j) => j > k && step.event.kind === "goal");
 
-  // The call stack after step k: a frame per open call, first first, its
-  // depth, state and loads trying, tried and to try (none if it stops);
-  // `pushed` and `popped` are depths.
   // A load the textbook's ACTIONS(s) offers: on the bank, leaving both banks
   // safe; the search still judges it a repeat, or seen before.
   const is_action = (item) => item.kind === "state" || item.verdict.reason === "repeat" || item.verdict.reason === "seen";
 
+  // The call stack after step k: a frame per open call, first first, its
+  // depth, state and loads trying, tried and to try (none if it stops);
+  // `pushed` and `popped` are depths; `frontier` the actions the open calls
+  // have left, `trying` how many calls have some.
   const stack = (grown, k) => {
     const step = grown.steps[k];
     // The frontier, as the textbook counts it: the actions the open calls
@@ -294,7 +295,7 @@ const river_search = (() => {
   };
   const RESTORES = ["left_bank = l_bank;", "right_bank = r_bank;", "path.pop_back();"];
 
-  // The lines holding each of `texts`, in order, those found.
+  // The lines holding each of `texts`, those found, in the code's order.
   const lines_with = (lines, texts) => texts.map((text) => lines.findIndex((line) => line.includes(text))).filter((i) => i >= 0)
     .sort((a, b) => a - b);
 
@@ -523,7 +524,7 @@ const river_search = (() => {
   const shared_losses = (shared, solutions) => solutions.map((loads) => {
     let at = shared.items[0];
     for (let d = 0; d < loads.length; ++d) {
-      const child = shared.items.find((item) => item.parent === at.id && same_loads([item.load], [loads[d]]));
+      const child = shared.children[at.id].map((id) => shared.items[id]).find((item) => same_loads([item.load], [loads[d]]));
       if (child.kind !== "state") {
         const first = shared.items[child.repeats];
         return { kept: false, at: d + 1, first: first.level - 1, cut: first.outcome === "cut" };

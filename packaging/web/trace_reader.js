@@ -470,8 +470,9 @@ const river_trace_reader = (() => {
     if (result === "solution" ? !NUMBER.test(length) : length !== "-1") {
       read.fail("a solution has its crossings, and no other result has any: -1");
     }
-    if (costs.cycles > costs.generated || costs.passes === 0) {
-      read.fail("a search makes at least one pass, and turns down as cycles no more nodes than it generates");
+    // The root of each pass is generated, and is on no path before it.
+    if (costs.cycles >= costs.generated || costs.passes === 0) {
+      read.fail("a search makes at least one pass, and turns down as cycles fewer nodes than it generates");
     }
     read.next();
     if (read.more()) {

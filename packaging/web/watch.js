@@ -379,7 +379,7 @@ const river_watch = (() => {
     return `Pass ${pass + 1}: limit ${shown.limit}, ${calls}; ${count(shown.total)} calls in all the passes so far${ends}`;
   };
 
-  // One search of the C++: its tree, its cost, its first step.
+  // A search's tree, grown once.
   const grown_of = (search) => {
     const key = `${search.check} ${search.limit}`;
     if (!grown_at.has(key)) {
@@ -398,6 +398,7 @@ const river_watch = (() => {
       : river_search.shared_losses(grown_of(searches[limit]), river_search.costs_from_tally(tallied).printed_loads);
   };
 
+  // One search of the C++: its tree, its cost, its first step.
   const show_search = (search) => {
     set_playing(false);
     grown = grown_of(search);
@@ -408,10 +409,10 @@ const river_watch = (() => {
     element("watch-inside").hidden = false;
     element("watch-position").hidden = false;
     const costs = river_search.costs(search);
-    element("watch-cost").textContent = cost_words(costs, river_search.path_costs(grown));
+    const path = river_search.path_costs(grown);
+    element("watch-cost").textContent = cost_words(costs, path);
     element("watch-counts").textContent = river_search.counts_words(costs);
-    element("watch-measured-limited").textContent = river_search.limited_words(costs, river_search.path_costs(grown),
-      search.check, loads.length);
+    element("watch-measured-limited").textContent = river_search.limited_words(costs, path, search.check, loads.length);
     const losses = search.check === "shared" ? losses_at(search.limit) : null;
     element("watch-check-note").hidden = losses === null;
     element("watch-check-note").textContent = losses === null ? "" : river_search.shared_note(search.limit, losses);

@@ -881,9 +881,17 @@ describe("the tables explain themselves", () => {
 });
 
 // The tests' own dump of one search as a tree: each item's parent, by the
-// levels, and the loads from the start to it.
+// levels, and the loads from the start to it. Each is dumped once.
+const dumpTrees = new Map();
 function dumpTree(limit, check, p) {
-    const items = traceDump(limit, check, p);
+    const key = JSON.stringify([limit, check, p]);
+    if (!dumpTrees.has(key)) {
+        dumpTrees.set(key, treeOfDump(traceDump(limit, check, p)));
+    }
+    return dumpTrees.get(key);
+}
+
+function treeOfDump(items) {
     const open = [];
     items.forEach((item, index) => {
         while (open.length > 0 && items[open[open.length - 1]].level >= item.level) {
@@ -926,8 +934,8 @@ function ownLosses(p, limit) {
 }
 
 describe("shared_losses and shared_note: what one shared list loses, and why", () => {
-    const PUZZLES = [[{ m: 3, c: 3, boat: 2 }, [10, 11, 13]], [{ m: 3, c: 3, boat: 3 }, [5, 7]], [{ m: 4, c: 4, boat: 3 }, [9]],
-        [{ m: 2, c: 2, boat: 2 }, [5]]];
+    // Each of the four ways a solution is kept or lost, among them.
+    const PUZZLES = [[{ m: 3, c: 3, boat: 2 }, [11]], [{ m: 3, c: 3, boat: 3 }, [5]], [{ m: 4, c: 4, boat: 3 }, [9]]];
     const read = (p, limit) => {
         const reading = { totals: { m: p.m, c: p.c }, loads: loadsFor(p.boat).map(({ m, c }) => [m, c]) };
         const shared = traceReader.read_searches(texts.puzzle_searches(p, 0, limit, 2), 0, limit, "shared", reading)[limit];

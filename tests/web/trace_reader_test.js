@@ -427,7 +427,9 @@ describe("the reader reads what a search cost in the textbook's terms", () => {
             [good.replace("cutoff -1", "goal -1"), 1, "solution, failure or cutoff"],
             [good.replace("cutoff -1", "cutoff 3"), 1, "no other result has any: -1"],
             [good.replace("cutoff -1", "solution -1"), 1, "a solution has its crossings"],
-            [line([4, 1, 4, 5, 3, 3, 1, 1], "cutoff -1"), 1, "no more nodes than it generates"],
+            [line([4, 1, 4, 5, 3, 3, 1, 1], "cutoff -1"), 1, "fewer nodes than it generates"],
+            [line([4, 1, 4, 4, 3, 3, 1, 1], "cutoff -1"), 1, "fewer nodes than it generates"],
+            [good.replace(" result", " 7 result"), 1, "then \"result\" and R L"],
             [line([4, 1, 4, 0, 3, 3, 1, 0], "cutoff -1"), 1, "at least one pass"],
             [good + good, 2, "the costs are one line"],
             [good.slice(0, -1), 1, "every line must end with a newline"],
@@ -435,6 +437,11 @@ describe("the reader reads what a search cost in the textbook's terms", () => {
         for (const [text, lineNumber, words] of cases) {
             assertRefused(traceReader.read_textbook_costs, text, "line of costs", lineNumber, words);
         }
+        assertRefused(traceReader.read_textbook_costs, good.replace("costs ", ""), "line of costs", 1, "the costs are \"costs\" " +
+            "and \"generated\" N, \"expanded\" N, \"tested\" N, \"cycles\" N, \"cutoffs\" N, \"frontier\" N, \"deepest\" N, " +
+            "\"passes\" N, then \"result\" and R L.");
+        // Three nodes, two of them cycles: the least a search can hold.
+        assert.equal(traceReader.read_textbook_costs(line([3, 1, 1, 2, 0, 2, 1, 1], "failure -1")).calls, 1);
     });
 });
 
