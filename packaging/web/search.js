@@ -214,8 +214,7 @@ const river_search = (() => {
   const stack = (grown, k) => {
     const step = grown.steps[k];
     // The frontier, as the textbook counts it: the actions the open calls
-    // that try loads have still to try. A call that stops, at the limit or
-    // the goal, tries none.
+    // have still to try.
     let frontier = 0;
     let trying = 0;
     const frames = step.frames.map((frame, depth) => {
@@ -223,8 +222,8 @@ const river_search = (() => {
       // Only a call that stops has an outcome, and it stops with the step
       // after its own.
       const stops = item.outcome !== null && step.event.kind !== "call";
-      const actions = item.outcome !== null ? 0
-        : grown.children[frame.item].slice(frame.tried).filter((id) => is_action(grown.items[id])).length;
+      // A call that stops at the limit or the goal tries no load.
+      const actions = grown.children[frame.item].slice(frame.tried).filter((id) => is_action(grown.items[id])).length;
       frontier += actions;
       trying += actions > 0 ? 1 : 0;
       return {
@@ -262,7 +261,7 @@ const river_search = (() => {
     const cut = cost.cuts === 0 ? "none here" : `here ${people(cost.cuts, "call", "calls")} at depth ${cost.limit + 1}`;
     return `A step is one thing the search does: a call, a load tried, a cut, a goal reached or a return; here ` +
       `${and_list([people(cost.calls, "call", "calls"), people(cost.loads, "load", "loads"), ...stops, people(cost.calls, "return", "returns")])} ` +
-      `make its ${people(steps, "step", "steps")}. The calls count those the limit cuts, ${cut}, and the loads tried ` +
+      `make its ${steps} steps. The calls count those the limit cuts, ${cut}, and the loads tried ` +
       `count the ${cost.refused.absent} not on the bank, which are not among the moves the textbook's ACTIONS(s) offers ` +
       "(Russell and Norvig, 3rd and 4th editions): the textbook counts the nodes a search generates, which here are its calls.";
   };
@@ -282,7 +281,7 @@ const river_search = (() => {
     judged: ["Search_event::load(", "judge()"],
   };
   const ARRIVED = ["is_equal(left_bank, Member(0, 0))", "depth == limit"];
-  const DECIDES = { cut: ["depth > limit"], goal: ARRIVED, early: ARRIVED, absent: ["!can_carry(from, load)"],
+  const DECIDES = { call: [], back: [], cut: ["depth > limit"], goal: ARRIVED, early: ARRIVED, absent: ["!can_carry(from, load)"],
     judged: ["if (is_valid())"] };
   const IS_SAFE = "return bank.get_missionaries() == 0 ||";
   const JUDGES = {
@@ -308,7 +307,7 @@ const river_search = (() => {
     const judged = verdict === null ? null : verdict.reason === "unsafe" ? verdict.side : verdict.reason;
     return {
       tells: step_lines.findIndex((line) => TELLS[mark].every((text) => line.includes(text))),
-      decides: lines_with(step_lines, DECIDES[mark] || []),
+      decides: lines_with(step_lines, DECIDES[mark]),
       judges: judged === null ? [] : lines_with(judge_lines, JUDGES[judged]),
       restores: event.kind === "back" && event.depth > 0 ? lines_with(step_lines, RESTORES) : [],
     };
@@ -487,7 +486,7 @@ const river_search = (() => {
   // The what-if notes, from each check's tallies: what no check prints that
   // the program does not, and why one shared list prints fewer, `losses`
   // saying so for each solution of the first limit to print.
-  const what_if_notes = (branch, off, shared, losses = []) => {
+  const what_if_notes = (branch, off, shared, losses = null) => {
     const notes = [];
     const printing = branch.find((cost) => cost.printed_count > 0);
     if (printing === undefined) {
@@ -503,7 +502,7 @@ const river_search = (() => {
       }
     });
     const one_list = shared.find((cost) => cost.limit === printing.limit);
-    if (one_list !== undefined && one_list.printed_count < printing.printed_count && losses.length === shortest.length) {
+    if (one_list !== undefined && one_list.printed_count < printing.printed_count && losses !== null) {
       // The first limit to print prints the program's first diagrams.
       const names = shortest.map((_, i) => `(${pad2(i + 1)})`);
       const kept = names.filter((_, i) => losses[i].kept);
@@ -534,35 +533,36 @@ const river_search = (() => {
     return { kept: true };
   });
 
-  const times = (n, one, many) => (n === 1 ? one : `${n} ${many}`);
-
   // Why the list turned down the solutions it lost, from `losses`, each
-  // lost one named by `names` (its diagram, or null); at limit `limit`.
-  const loss_words = (losses, limit, names = losses.map(() => null)) => {
-    const lost = losses.map((loss, i) => ({ ...loss, name: names[i] })).filter((loss) => !loss.kept);
-    const they = (group) => (group.every((loss) => loss.name !== null) ? and_list(group.map((loss) => loss.name))
-      : group.length === lost.length ? ["", "it", "both"][group.length] || `all ${group.length}` : times(group.length, "one", "of them"));
-    const crossings_of = (group, field) => and_list(distinct(group.map((loss) => loss[field])));
+  // lost one named by `names` (its diagram), if given; at limit `limit`.
+  const loss_words = (losses, limit, names = null) => {
+    const lost = losses.map((loss, i) => ({ ...loss, name: names && names[i] })).filter((loss) => !loss.kept);
+    const they = (group) => (names !== null ? and_list(group.map((loss) => loss.name))
+      : group.length < lost.length ? (group.length === 1 ? "one" : `${group.length} of them`)
+        : group.length === 1 ? "it" : group.length === 2 ? "both" : `all ${group.length}`);
+    const come = (group) => `${they(group)} ${group.length === 1 ? "comes" : "come"}`;
+    const after = (group, field) => {
+      const counts = distinct(group.map((loss) => loss[field]));
+      return `${and_list(counts)} ${counts.length === 1 && counts[0] === 1 ? "crossing" : "crossings"}`;
+    };
     const said = [];
     const later = lost.filter((loss) => loss.first > loss.at);
     if (later.length > 0) {
       const cut = later.filter((loss) => loss.cut).length;
-      said.push(`${they(later)} ${later.length === 1 ? "comes" : "come"}, after ${crossings_of(later, "at")} ` +
-        `${later.every((loss) => loss.at === 1) ? "crossing" : "crossings"}, to a state the list was given by a branch that ` +
-        `got there only after ${crossings_of(later, "first")}, with too few crossings left to finish within the limit` +
-        (cut === 0 ? "" : cut === later.length ? `, by ${later.length === 1 ? "a call" : "calls"} past the limit, which the limit then cut`
-          : ` (${cut} of them by ${cut === 1 ? "a call" : "calls"} past the limit, which the limit then cut)`));
+      const calls = (n) => (n === 1 ? "a call" : "calls");
+      said.push(`${come(later)}, after ${after(later, "at")}, to a state the list was given by a branch that got there only ` +
+        `after ${and_list(distinct(later.map((loss) => loss.first)))}, with too few crossings left to finish within the limit` +
+        (cut === 0 ? "" : cut === later.length ? `, by ${calls(cut)} past the limit, which the limit then cut`
+          : ` (${cut} of them by ${calls(cut)} past the limit, which the limit then cut)`));
     }
     const goal = lost.filter((loss) => loss.first === loss.at && loss.at === limit);
     if (goal.length > 0) {
-      said.push(`${they(goal)} ${goal.length === 1 ? "comes" : "come"} to the goal itself, which a solution found before ` +
-        "had put on the list");
+      said.push(`${come(goal)} to the goal itself, which a solution found before had put on the list`);
     }
-    const sooner = lost.filter((loss) => loss.first <= loss.at && !(loss.first === loss.at && loss.at === limit));
+    const sooner = lost.filter((loss) => loss.first <= loss.at && !goal.includes(loss));
     if (sooner.length > 0) {
-      said.push(`${they(sooner)} ${sooner.length === 1 ? "comes" : "come"}, after ${crossings_of(sooner, "at")} crossings, to a ` +
-        `state the list was given by a branch that got there after ${crossings_of(sooner, "first")}, and whose own ways on ` +
-        "the list then turned down");
+      said.push(`${come(sooner)}, after ${after(sooner, "at")}, to a state the list was given by a branch that got there ` +
+        `after ${and_list(distinct(sooner.map((loss) => loss.first)))}, and whose own ways on the list then turned down`);
     }
     return `${said.join("; ")}. The list keeps a state once, however many crossings it took to get there, so another way ` +
       "to it is turned down as seen before.";
@@ -645,7 +645,7 @@ const river_search = (() => {
   // `passes` its deepening; `third` and `fourth` each edition's costs, at
   // limit 0 (`at0`), at one short of the first limit to print (`before`),
   // one past it (`after`), and deepened (`deepening`), null where there is
-  // no such limit.
+  // no such limit among those of `program`.
   const textbook_notes = ({ program, passes, third, fourth }) => {
     const notes = [];
     const nodes = (n) => people(n, "node", "nodes");
@@ -658,11 +658,10 @@ const river_search = (() => {
       `recursive depth-limited search tests the limit before it makes a node's children: at limit 0 it generates ` +
       `${nodes(third.at0.generated)} and returns ${third.at0.result}. The 4th edition's (its Figure 3.12, on a stack) generates ` +
       `and goal-tests the nodes one past its limit, as this program does, ${thousands(fourth.at0.generated)} at limit 0`;
-    if (printing !== undefined && printing.limit > 0 && fourth.before !== null) {
-      const short = program[printing.limit - 1];
-      limit_note += `, and then also returns a goal it finds there: at limit ${short.limit}, one short of the ` +
+    if (printing !== undefined && printing.limit > 0) {
+      limit_note += `, and then also returns a goal it finds there: at limit ${printing.limit - 1}, one short of the ` +
         `${crossings(printing.limit)} of the first solutions, it returns ${solution(fourth.before)}, where this program's pass at ` +
-        `limit ${short.limit} ${short.printed_count === 0 ? "prints nothing" : "prints"}.`;
+        `limit ${printing.limit - 1} prints nothing.`;
     } else {
       limit_note += ".";
     }
@@ -670,8 +669,7 @@ const river_search = (() => {
     const last = passes[passes.length - 1];
     // Deepening counted to its end: a pass that prints, or one that cuts nothing.
     const ended = last.printed_count > 0 || last.cuts === 0;
-    const ends = (cost) => `${people(cost.passes, "pass", "passes")}, ${cost.result === "solution"
-      ? `returning ${solution(cost)}` : `returning ${cost.result}`}`;
+    const ends = (cost) => `${people(cost.passes, "pass", "passes")}, returning ${solution(cost)}`;
     if (ended) {
       notes.push(`Where a pass stops. A pass of this program does not stop at its first goal: it prints every solution of its ` +
         `length${last.printed_count > 0 ? `, ${last.printed_count} at limit ${last.limit}` : ""}, so deepening to the pass that ` +
@@ -681,7 +679,7 @@ const river_search = (() => {
         `in the 4th edition's, it generates ${thousands(fourth.deepening.generated)} nodes in ${ends(fourth.deepening)}.`);
     }
     const past = printing === undefined ? undefined : program[printing.limit + 1];
-    if (past !== undefined && past.early > 0 && third.after !== null) {
+    if (past !== undefined && past.early > 0) {
       const early = past.early === 1 ? "1 branch" : `${past.early} branches`;
       notes.push(`What counts as a goal. This program prints a goal only after exactly as many crossings as its limit: at ` +
         `limit ${past.limit} it reaches everyone across ${past.early_depths.length > 0 ? `after ${and_list(past.early_depths)} ` +

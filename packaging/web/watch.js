@@ -748,7 +748,7 @@ const river_watch = (() => {
       const costs = (i) => whole.map((row) => river_search.costs_from_tally(row[i]));
       const first = costs(0).find((cost) => cost.printed_count > 0);
       const losses = first === undefined ? null : losses_at(first.limit);
-      notes("watch-what-if-notes", river_search.what_if_notes(costs(0), costs(1), costs(2), losses || []));
+      notes("watch-what-if-notes", river_search.what_if_notes(costs(0), costs(1), costs(2), losses));
     }
   };
 

@@ -831,6 +831,9 @@ describe("deepen: iterative deepening, pass by pass", () => {
         assert.deepEqual(plain(riverSearch.deepen([{ ...cost(0, 1, 0), cuts: 2 }, cost(1, 3, 0)])),
             [{ limit: 0, calls: 1, total: 1, printed_count: 0, cuts: 2 }, { limit: 1, calls: 3, total: 4, printed_count: 0, cuts: 0 }]);
         assert.deepEqual(plain(riverSearch.deepen([cost(0, 2, 1), cost(1, 3, 1)])), [{ limit: 0, calls: 2, total: 2, printed_count: 1, cuts: 0 }]);
+        // A pass that prints stops deepening, though the limit cut other branches.
+        assert.deepEqual(plain(riverSearch.deepen([{ ...cost(0, 2, 1), cuts: 1 }, cost(1, 3, 1)])),
+            [{ limit: 0, calls: 2, total: 2, printed_count: 1, cuts: 1 }]);
     });
 });
 
@@ -974,9 +977,10 @@ describe("shared_losses and shared_note: what one shared list loses, and why", (
             "solution to lose here.");
         assert.equal(riverSearch.shared_note(3, [{ kept: true }, { kept: true }]), "With one list of visited states shared by " +
             "every branch, limit 3 prints all of the 2 solutions that the program's check prints at this limit.");
-        const one = riverSearch.shared_note(7, [{ kept: true }, lost(7, 7)]);
-        assert.ok(one.includes("prints 1 of the 2 solutions") && one.includes(": it comes to the goal itself, which a solution " +
-            "found before had put on the list.") && !one.includes("not complete"), one);
+        assert.equal(riverSearch.shared_note(7, [{ kept: true }, lost(7, 7)]), "With one list of visited states shared by every " +
+            "branch, limit 7 prints 1 of the 2 solutions that the program's check prints at this limit: it comes to the goal " +
+            "itself, which a solution found before had put on the list. The list keeps a state once, however many crossings it " +
+            "took to get there, so another way to it is turned down as seen before.");
         const sooner = riverSearch.shared_note(7, [lost(3, 2), lost(5, 5)]);
         assert.ok(sooner.includes("prints none of the 2 solutions") && sooner.includes(": both come, after 3 and 5 crossings, to a " +
             "state the list was given by a branch that got there after 2 and 5, and whose own ways on the list then turned down.") &&
@@ -988,6 +992,33 @@ describe("shared_losses and shared_note: what one shared list loses, and why", (
         const cut = riverSearch.shared_note(9, [lost(1, 10, true), { kept: true }]);
         assert.ok(cut.includes(": it comes, after 1 crossing, to a state the list was given by a branch that got there only after 10, " +
             "with too few crossings left to finish within the limit, by a call past the limit, which the limit then cut."), cut);
+        const end = " The list keeps a state once, however many crossings it took to get there, so another way to it is turned " +
+            "down as seen before.";
+        const opening = (limit, kept, n) => `With one list of visited states shared by every branch, limit ${limit} prints ${kept} of ` +
+            `the ${n} that the program's check prints at this limit: `;
+        const cases = [
+            [9, [lost(1, 10, true), lost(2, 10, true)], `${opening(9, "none", "2 solutions")}both come, after 1 and 2 crossings, to a ` +
+                "state the list was given by a branch that got there only after 10, with too few crossings left to finish within the " +
+                "limit, by calls past the limit, which the limit then cut."],
+            [7, [lost(7, 8), { kept: true }], `${opening(7, 1, "2 solutions")}it comes, after 7 crossings, to a state the list was ` +
+                "given by a branch that got there only after 8, with too few crossings left to finish within the limit."],
+            [7, [lost(7, 7), lost(7, 7), { kept: true }], `${opening(7, 1, "3 solutions")}both come to the goal itself, which a ` +
+                "solution found before had put on the list."],
+            [7, [lost(7, 5), { kept: true }], `${opening(7, 1, "2 solutions")}it comes, after 7 crossings, to a state the list was ` +
+                "given by a branch that got there after 5, and whose own ways on the list then turned down."],
+            [7, [lost(1, 1), lost(3, 4), lost(3, 4), lost(7, 7)], `${opening(7, "none", "4 solutions")}2 of them come, after 3 ` +
+                "crossings, to a state the list was given by a branch that got there only after 4, with too few crossings left to " +
+                "finish within the limit; one comes to the goal itself, which a solution found before had put on the list; one " +
+                "comes, after 1 crossing, to a state the list was given by a branch that got there after 1, and whose own ways on " +
+                "the list then turned down."],
+            [5, [lost(2, 3)], `${opening(5, "none", "1 solution")}it comes, after 2 crossings, to a state the list was given by a ` +
+                "branch that got there only after 3, with too few crossings left to finish within the limit."],
+        ];
+        for (const [limit, losses, words] of cases) {
+            const complete = losses.some((loss) => loss.kept) ? "" : " With the list, depth-limited search can miss every solution " +
+                "within its limit: it is not complete.";
+            assert.equal(riverSearch.shared_note(limit, losses), `${words}${end}${complete}`);
+        }
     });
 });
 
@@ -1030,7 +1061,39 @@ describe("what a search measures beside the textbook: its path and frontier, its
             `${ten.judged + ten.refused.absent} loads, ${ten.cuts} cuts and ${ten.calls} returns make its ${steps} steps. The calls ` +
             `count those the limit cuts, here ${ten.cuts} calls at depth 11,`));
         const thirteen = riverSearch.counts_words(riverSearch.costs(ranges.branch[13]));
-        assert.ok(thirteen.includes(", 4 goals reached early and 30 returns"), thirteen);
+        assert.ok(thirteen.includes(`, 4 goals reached early and 30 returns make its ${ranges.branch[13].events.length} steps.`), thirteen);
+        // One of each: a call, a load, a cut, a goal, a goal reached early, a return.
+        const one = riverSearch.counts_words({ limit: 2, calls: 1, loads: 1, cuts: 1, early: 1, printed_count: 1, refused: { absent: 1 } });
+        assert.ok(one.includes("here 1 call, 1 load, 1 cut, 1 goal, 1 goal reached early and 1 return make its 6 steps. The calls " +
+            "count those the limit cuts, here 1 call at depth 3, and the loads tried count the 1 not on the bank"), one);
+    });
+
+    test("limited_words, deepening_words and deepening_note: figures made up to show each case", () => {
+        const cost = (extra) => ({ limit: 0, calls: 1, cuts: 0, early: 0, printed_count: 0, admitted: 0, ...extra });
+        assert.equal(riverSearch.limited_words(cost({ printed_count: 1 }), { deepest: 1, frontier: 1 }, "shared", 2),
+            "At limit 0: 1 call, its path at most 1 call deep and its frontier at most 1 load; its shared list, its memory, holds " +
+            "1 state at the end. Here b is the 2 loads a call tries, none of its calls tries a load, and \u2113 is 0.");
+        assert.ok(riverSearch.limited_words(cost({ calls: 2, admitted: 1, printed_count: 1 }), { deepest: 2, frontier: 2 }, "branch", 5)
+            .includes("1.0 followed on average, 1 from 1 call that tried them"));
+        // Limit 13 reaches the goal early on four branches, which try no loads.
+        const thirteen = ownCosts(plain(ranges.branch[13]));
+        assert.ok(riverSearch.limited_words(riverSearch.costs(ranges.branch[13]), { deepest: 12, frontier: 10 }, "branch", 5)
+            .includes(`, 29 from ${thirteen.calls - thirteen.early} calls that tried them`));
+        const passes = (list) => riverSearch.deepen(list.map(([limit, calls, printed, cuts]) => ({ limit, calls, printed_count: printed, cuts })));
+        assert.equal(riverSearch.deepening_words(passes([[0, 12345, 0, 3], [1, 67890, 1, 0]]), { deepest: 3, frontier: 1 }),
+            "2 passes, from limit 0 to limit 1, the first that prints, so d is 1: 80,235 calls in all, its path at most 3 calls " +
+            "deep and its frontier at most 1 load.");
+        const two = passes([[0, 2, 0, 1], [1, 6, 1, 0]]);
+        const note = (last) => riverSearch.deepening_note(two, { calls: 6, cuts: 0, early: 0, printed_count: 1, ...last });
+        assert.equal(note({ admitted: 5 }), "Deepening makes 8 calls in its 2 passes: the passes before the last make 2, 0.3 times " +
+            "the 6 of the last. The textbook's reckoning (3rd edition and 4th) that the passes before the last add little holds for " +
+            "a tree that branches widely, most of whose nodes lie in its deepest level; here a call that tries its loads is followed " +
+            "by 1.0 calls on average (5 from 5 at limit 1), so the tree barely branches, and the pass before the last makes 2 calls " +
+            "against the last's 6.");
+        // Each call that tries its loads followed by one and a half, or by three: no longer barely branching.
+        assert.ok(note({ calls: 5, admitted: 6, printed_count: 1 }).includes("(6 from 4 at limit 1), and the pass before"));
+        assert.ok(note({ calls: 7, admitted: 9, printed_count: 1 }).includes("(9 from 6 at limit 1), and the pass before"));
+        assert.equal(note({ calls: 1, admitted: 0, printed_count: 1 }), "");
     });
 
     test("limited_words, deepening_words and deepening_note: the program's search at 11, and deepening to it", () => {
@@ -1108,9 +1171,29 @@ describe("textbook_notes: how this search and deepening differ from the textbook
         assert.equal(notes.length, 2);
         assert.ok(notes[0].endsWith("as this program does, 4 at limit 0."), notes[0]);
         const passes = riverSearch.deepen(program);
-        assert.ok(notes[1].includes(`so deepening to the pass that cuts nothing makes ${passes[passes.length - 1].total} calls in ` +
-            `${passes.length} passes.`) && notes[1].includes("returning failure; in the 4th edition's") && notes[1].endsWith("returning failure."),
-        notes[1]);
+        const [third, fourth] = [textbook(p, 3, -1), textbook(p, 4, -1)];
+        assert.equal(notes[1], "Where a pass stops. A pass of this program does not stop at its first goal: it prints every " +
+            `solution of its length, so deepening to the pass that cuts nothing makes ${passes[passes.length - 1].total} calls in ` +
+            `${passes.length} passes. The textbook's iterative deepening stops at its first goal: in the 3rd edition's form, with ` +
+            `the same loads in the same order, it makes ${third.calls} calls in ${third.passes} passes, returning failure; in the ` +
+            `4th edition's, it generates ${fourth.generated} nodes in ${fourth.passes} passes, returning failure.`);
+        // Each limit's own sentence: cut short until one cuts nothing, and fails.
+        const sentences = plain(riverSearch.across(program)).map((row) => row.sentence);
+        const proof = program.findIndex((cost) => cost.cuts === 0);
+        sentences.forEach((sentence, limit) => {
+            assert.ok(limit < proof ? sentence.endsWith("are cut, so it prints nothing and returns cutoff.")
+                : sentence === `Limit ${limit} makes ${program[limit].calls} calls and never finds everyone across and cuts ` +
+                    "nothing, so it prints nothing and returns failure.", sentence);
+        });
+        assert.equal(proof, 6);
+    });
+
+    test("the shared list's note at the program's limit 11, its solutions not named", () => {
+        assert.equal(riverSearch.shared_note(11, ownLosses({ m: 3, c: 3, boat: 2 }, 11)), "With one list of visited states shared " +
+            "by every branch, limit 11 prints 1 of the 4 solutions that the program's check prints at this limit: 2 of them come, " +
+            "after 1 crossing, to a state the list was given by a branch that got there only after 3, with too few crossings left " +
+            "to finish within the limit; one comes to the goal itself, which a solution found before had put on the list. The list " +
+            "keeps a state once, however many crossings it took to get there, so another way to it is turned down as seen before.");
     });
 
     test("each clause from the figures it is given, made up to show each", () => {
@@ -1130,6 +1213,21 @@ describe("textbook_notes: how this search and deepening differ from the textbook
             pass.includes("it generates 1,234 nodes in 1 pass, returning a solution of 1 crossing."), pass);
         assert.ok(goal.includes("at limit 2 it reaches everyone across after 1 crossing on 1 branch and prints nothing") &&
             goal.endsWith("the 3rd edition's at limit 2 returns a solution of 1 crossing."), goal);
+        // Two nodes at limit 0, a call each way, the 4th edition's limit short
+        // of the first solutions returning cutoff, and a deepening that stops
+        // at a pass which prints though it cut other branches.
+        const more = { program: [cost(0, 1, { cuts: 1 }), cost(1, 1, { printed_count: 1, cuts: 2 }),
+            cost(2, 3, { early: 2, early_depths: [1, 3] })], third: { ...given.third, at0: book(2, "cutoff"),
+            deepening: book(1, "solution", 1, { calls: 1 }) }, fourth: { ...given.fourth, before: book(5, "cutoff") } };
+        const [cutLimit, cutPass, twoDepths] = plain(riverSearch.textbook_notes({ ...more, passes: riverSearch.deepen(more.program) }));
+        assert.ok(cutLimit.includes("at limit 0 it makes 1 call, 1 of them cut") && cutLimit.includes("it generates 2 nodes and " +
+            "returns cutoff") && cutLimit.includes("it returns cutoff, where this program's pass at limit 0 prints nothing."), cutLimit);
+        assert.ok(cutPass.includes("1 at limit 1, so deepening to the pass that first prints makes 2 calls in 2 passes") &&
+            cutPass.includes("it makes 1 call in 1 pass, returning a solution of 1 crossing"), cutPass);
+        assert.ok(twoDepths.includes("at limit 2 it reaches everyone across after 1 and 3 crossings on 2 branches"), twoDepths);
+        const quiet = [cost(0, 1, { cuts: 1 }), cost(1, 1, { printed_count: 1 }), cost(2, 1)];
+        assert.equal(plain(riverSearch.textbook_notes({ ...given, program: quiet, passes: riverSearch.deepen(quiet) })).length, 2,
+            "the limit after the first to print reaches no goal early, and there is nothing to say of it");
         // A deepening not counted to its end says nothing of it; a first
         // printing limit of 0 has no limit short of it.
         const unended = [cost(0, 2, { cuts: 1 }), cost(1, 5, { cuts: 2 })];

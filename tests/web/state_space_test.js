@@ -650,9 +650,16 @@ describe("the states on a shared list of visited states, marked", () => {
         const squares = [...space.space(THREE, branch, LOADS, listed).svg.matchAll(
             /data-state="([^"]+)"[^>]*data-listed="true"><path d="([^"]+)" ([^/]*)\/>/g)];
         assert.equal(squares.length, 4);
+        // Where each dot is drawn, and how wide, without the list.
+        const dots = new Map([...space.space(THREE, branch, LOADS).svg.matchAll(
+            /data-state="([^"]+)"[^>]*><circle cx="([\d.]+)" cy="([\d.]+)" r="([\d.]+)" ([^/]*)\/>/g)]
+            .map(([, state, cx, cy, r, paint]) => [state, { cx: Number(cx), cy: Number(cy), r: Number(r) + (/stroke-width="3"/.test(paint) ? 1.5 : 0) }]));
         for (const [, state, d, paint] of squares) {
             const [x, y, side] = /^M([\d.]+) ([\d.]+)h([\d.]+)v\3h-\3Z$/.exec(d).slice(1).map(Number);
-            assert.ok(side > 0 && side <= 2 * 10 && x > 0 && y > 0, d);
+            // The square stands where the dot would, about as wide, no wider.
+            const dot = dots.get(state);
+            assert.ok(Math.abs(x + side / 2 - dot.cx) < 0.11 && Math.abs(y + side / 2 - dot.cy) < 0.11, `${state}: ${d} is not at ${JSON.stringify(dot)}`);
+            assert.ok(side >= dot.r && side <= 2 * dot.r, `${state}: ${d} is not about as wide as a dot of radius ${dot.r}`);
             assert.equal(paint.startsWith('fill="#1a1a1a"'), state.endsWith("left"), `${state}: ${paint}`);
             assert.equal(/fill="#fff" stroke="#1a1a1a"/.test(paint), state.endsWith("right"), `${state}: ${paint}`);
         }
