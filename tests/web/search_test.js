@@ -1079,7 +1079,12 @@ describe("what a search measures beside the textbook: its path and frontier, its
         const thirteen = ownCosts(plain(ranges.branch[13]));
         assert.ok(riverSearch.limited_words(riverSearch.costs(ranges.branch[13]), { deepest: 12, frontier: 10 }, "branch", 5)
             .includes(`, 29 from ${thirteen.calls - thirteen.early} calls that tried them`));
+        // Limit 10 cuts the four calls at depth 11, which try no loads.
+        const ten = ownCosts(plain(ranges.branch[10]));
+        assert.ok(riverSearch.limited_words(riverSearch.costs(ranges.branch[10]), { deepest: 12, frontier: 10 }, "branch", 5)
+            .includes(`, 29 from ${ten.calls - ten.cuts} calls that tried them`));
         const passes = (list) => riverSearch.deepen(list.map(([limit, calls, printed, cuts]) => ({ limit, calls, printed_count: printed, cuts })));
+        assert.ok(riverSearch.deepening_words(passes([[0, 1234567, 1, 0]]), { deepest: 1, frontier: 0 }).includes(": 1,234,567 calls in all"));
         assert.equal(riverSearch.deepening_words(passes([[0, 12345, 0, 3], [1, 67890, 1, 0]]), { deepest: 3, frontier: 1 }),
             "2 passes, from limit 0 to limit 1, the first that prints, so d is 1: 80,235 calls in all, its path at most 3 calls " +
             "deep and its frontier at most 1 load.");
@@ -1235,6 +1240,7 @@ describe("textbook_notes: how this search and deepening differ from the textbook
         const atOnce = [cost(0, 1, { printed_count: 1 }), cost(1, 1, { early: 1 })];
         const notes = plain(riverSearch.textbook_notes({ ...given, program: atOnce, passes: riverSearch.deepen(atOnce) }));
         assert.ok(notes[0].endsWith("as this program does, 2 at limit 0."), notes[0]);
+        assert.ok(notes[1].includes("so deepening to the pass that first prints makes 1 call in 1 pass."), notes[1]);
         assert.ok(notes[2].includes("at limit 1 it reaches everyone across on 1 branch and prints nothing"), notes[2]);
     });
 });
