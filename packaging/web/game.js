@@ -77,7 +77,9 @@ const river_game = (() => {
     element("play-end").hidden = !ended;
     if (!ended) {
       element("to-solutions").removeAttribute("aria-describedby");
+      element("play-to-solutions").removeAttribute("aria-describedby");
     }
+    element("play-on").hidden = !ended || !programs() || !element("solutions").hidden;
   };
 
   const move_to = (next) => {
@@ -118,14 +120,16 @@ const river_game = (() => {
     const shortest = programs() ? Math.min(...read.solutions.map((solution) => solution.states.length - 1)) : fewest;
     const than = programs() ? "the shortest solutions the program found" : "the fewest the program's search finds";
     const compared = crossings === shortest ? `as few as ${than}` : `${crossings - shortest} more than ${than}, which take ${shortest}`;
-    const next = !programs() ? "" : element("solutions").hidden ? "Show the solutions to compare your way with the program's, or "
+    const next = !programs() ? "" : element("solutions").hidden ? "Show the program's solutions to compare your way with theirs, or "
       : "Compare your way with the program's solutions below, or ";
     element("play-result").textContent = `Everyone is across in ${crossings} crossings: ${compared}. ${next}Start over to play again.`;
     element("play-end").hidden = false;
-    // The focus goes on to the solutions' control, which then tells a screen
-    // reader how the game went, since the focus moves there straight away.
-    element("to-solutions").setAttribute("aria-describedby", "play-result");
-    element("to-solutions").focus();
+    // The focus goes on to the way to the solutions, beside the message when
+    // they are still shut, which then tells a screen reader how the game
+    // went, since the focus moves there straight away.
+    const on = element("play-on").hidden ? element("to-solutions") : element("play-to-solutions");
+    on.setAttribute("aria-describedby", "play-result");
+    on.focus();
   };
 
   // The game allows a crossing back to a state on its path, which the search
@@ -251,6 +255,11 @@ const river_game = (() => {
       show("Your last step is undone.");
     });
     element("start-over").addEventListener("click", begin);
+    // The solutions open where their own control opens them, further down.
+    element("play-to-solutions").addEventListener("click", () => {
+      element("play-on").hidden = true;
+      element("to-solutions").click();
+    });
     play(chosen, shortest);
     element("play").hidden = false;
   };

@@ -12,6 +12,13 @@ const river_puzzle = (() => {
   const holds = (boat) => (boat === 1 ? "one person"
     : `one ${boat === 2 ? "or" : "to"} ${["two", "three", "four", "five"][boat - 2]} people`);
 
+  // What a link may say of the search it opens, each as its value must be:
+  // the limit, and the repeat check by the name the search view gives it.
+  const SEARCH = Object.freeze({
+    limit: { valid: (value) => /^(0|[1-9]|1[0-5])$/.test(value), wanted: "0 to 15", read: Number },
+    check: { valid: (value) => ["branch", "shared", "off"].includes(value), wanted: "branch, shared or off", read: String },
+  });
+
   // The parts of the page a link can open, as the page's own words name them;
   // the first three show a puzzle, which the link may name after them.
   const PARTS = Object.freeze({
@@ -44,7 +51,9 @@ const river_puzzle = (() => {
   };
 
   // The puzzle a link's query names ("missionaries=4&boat=3"), or the
-  // program's with every fault of the query in words.
+  // program's with every fault of the query in words. A query that names a
+  // limit or a check, as "missionaries=3&boat=3&limit=5&check=shared" does,
+  // has them as its search too.
   const read_query = (query) => {
     const given = {};
     const seen = new Set();
@@ -53,12 +62,14 @@ const river_puzzle = (() => {
       const at = pair.indexOf("=");
       const [name, value] = at < 0 ? [pair, ""] : [pair.slice(0, at), pair.slice(at + 1)];
       const most = name === "boat" ? RANGE.boat : ["missionaries", "cannibals"].includes(name) ? RANGE.each : undefined;
-      const fault = most === undefined ? `names ${quote(name)}, which no puzzle has`
+      const searched = Object.hasOwn(SEARCH, name) ? SEARCH[name] : undefined;
+      const fault = most === undefined && searched === undefined ? `names ${quote(name)}, which no puzzle has`
         : seen.has(name) ? `gives ${name} twice`
+        : searched !== undefined ? (searched.valid(value) ? null : `gives ${name} as ${quote(value)}, not ${searched.wanted}`)
         : /^[1-9]$/.test(value) && value <= most ? null : `gives ${name} as ${quote(value)}, not 1 to ${most}`;
       seen.add(name);
       if (fault === null) {
-        given[name] = Number(value);
+        given[name] = searched === undefined ? Number(value) : searched.read(value);
       } else if (!faults.includes(fault)) {
         faults.push(fault);
       }
@@ -71,7 +82,9 @@ const river_puzzle = (() => {
       return { puzzle: PROGRAMS, problem: "The link gives more of one kind than of the other: each puzzle here has as " +
         `many cannibals as missionaries. ${OWN}` };
     }
-    return { puzzle: { each, boat: given.boat || PROGRAMS.boat }, problem: null };
+    const read = { puzzle: { each, boat: given.boat || PROGRAMS.boat }, problem: null };
+    return "limit" in given || "check" in given
+      ? { ...read, search: { limit: given.limit ?? null, check: given.check ?? null } } : read;
   };
 
   // "#play?missionaries=4&boat=3": the part of the page it opens ("" for
@@ -94,15 +107,18 @@ const river_puzzle = (() => {
       said.push(`The link names ${quote(`#${name}`)}, which is not a part of this page: its parts are ${parts_list()}.`);
     }
     let puzzle = null;
+    let search;
     if (query !== null && known && !NAMING_A_PUZZLE.includes(name)) {
       said.push(`The link gives #${name} a puzzle, but it shows only the program's own, 3 of each and a boat of 2: ` +
         "#play, #fewest and #watch show another.");
     } else if (query !== null) {
       const read = read_query(query);
       puzzle = read.puzzle;
+      search = read.search;
       said.push(...(read.problem === null ? [] : [read.problem]));
     }
-    return { part: known ? name : "", puzzle, problem: said.length === 0 ? null : said.join(" ") };
+    const read = { part: known ? name : "", puzzle, problem: said.length === 0 ? null : said.join(" ") };
+    return search === undefined ? read : { ...read, search };
   };
 
   // "shortest F N": the fewest crossings, null when none bring everyone

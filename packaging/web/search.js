@@ -78,21 +78,32 @@ const river_search = (() => {
     const totals = { m: first.left.m + first.right.m, c: first.left.c + first.right.c };
     const items = [];
     const steps = [];
-    // Each state's item on one shared list: the start and each admitted state.
+    // Each state's item on one shared list: the start and each admitted state;
+    // and those items in the order they went on it, each as its load was
+    // admitted, the start as the search began.
     const first_of = new Map();
+    const listed = [];
     let branch = [];
     let frames = [];
     let made = null;
     search.events.forEach((event, k) => {
       let item = null;
       if (event.kind === "call") {
-        item = made || new_item(items, { state: { left: first.left, right: first.right, boat: "left" } });
+        if (made === null) {
+          item = new_item(items, { state: { left: first.left, right: first.right, boat: "left" } });
+          listed.push(item.id);
+        } else {
+          item = made;
+        }
         branch = [...branch, item.id];
         made = null;
         first_of.set(state_key(item.state), item.id);
       } else if (event.kind === "load") {
         item = load_item(items, branch, event, k);
         made = item.kind === "state" ? item : null;
+        if (made !== null) {
+          listed.push(item.id);
+        }
         if (event.verdict.reason === "seen") {
           item.repeats = first_of.get(state_key(moved(item.state, item.load)));
         }
@@ -107,19 +118,20 @@ const river_search = (() => {
         }
       }
       frames = next_frames(frames, event, item);
-      steps.push({ event, item: item.id, branch, frames, crossings: branch_crossings(items, branch) });
+      steps.push({ event, item: item.id, branch, frames, crossings: branch_crossings(items, branch), listed: listed.length });
     });
-    const children = items.map(() => 0);
+    // Each item's children, in the order tried.
+    const children = items.map(() => []);
     items.forEach((item) => {
       if (item.parent >= 0) {
-        children[item.parent] += 1;
-        item.posinset = children[item.parent];
+        children[item.parent].push(item.id);
+        item.posinset = children[item.parent].length;
       }
     });
     items.forEach((item) => {
-      item.setsize = item.parent >= 0 ? children[item.parent] : 1;
+      item.setsize = item.parent >= 0 ? children[item.parent].length : 1;
     });
-    return { limit: search.limit, check: search.check, totals, loads, items, steps };
+    return { limit: search.limit, check: search.check, totals, loads, items, steps, listed, children };
   };
 
   // The loads that made item `id`, from the start: "two cannibals across,
@@ -191,16 +203,29 @@ const river_search = (() => {
   // The index of the first goal after step k, or -1.
   const next_goal = (grown, k) => grown.steps.findIndex((step, j) => j > k && step.event.kind === "goal");
 
+  // A load the textbook's ACTIONS(s) offers: on the bank, leaving both banks
+  // safe; the search still judges it a repeat, or seen before.
+  const is_action = (item) => item.kind === "state" || item.verdict.reason === "repeat" || item.verdict.reason === "seen";
+
   // The call stack after step k: a frame per open call, first first, its
   // depth, state and loads trying, tried and to try (none if it stops);
-  // `pushed` and `popped` are depths.
+  // `pushed` and `popped` are depths; `frontier` the actions the open calls
+  // have left, `trying` how many calls have some.
   const stack = (grown, k) => {
     const step = grown.steps[k];
+    // The frontier, as the textbook counts it: the actions the open calls
+    // have still to try.
+    let frontier = 0;
+    let trying = 0;
     const frames = step.frames.map((frame, depth) => {
       const item = grown.items[frame.item];
       // Only a call that stops has an outcome, and it stops with the step
       // after its own.
       const stops = item.outcome !== null && step.event.kind !== "call";
+      // A call that stops at the limit or the goal tries no load.
+      const actions = grown.children[frame.item].slice(frame.tried).filter((id) => is_action(grown.items[id])).length;
+      frontier += actions;
+      trying += actions > 0 ? 1 : 0;
       return {
         depth,
         state: item.state,
@@ -214,11 +239,39 @@ const river_search = (() => {
       frames,
       pushed: step.event.kind === "call" ? step.event.depth : null,
       popped: step.event.kind === "back" ? step.event.depth : null,
+      frontier,
+      trying,
     };
   };
 
-  // The texts marking the code line that makes each kind of event.
-  const CODE_MARKS = {
+  // How deep the path grows and how large the frontier, over the whole
+  // search: the most frames open at once, and the most actions left to try.
+  const path_costs = (grown) => grown.steps.reduce((most, _, k) => {
+    const { frames, frontier } = stack(grown, k);
+    return { deepest: Math.max(most.deepest, frames.length), frontier: Math.max(most.frontier, frontier) };
+  }, { deepest: 0, frontier: 0 });
+
+  // What a step, a call and a load tried are, with this search's numbers:
+  // the steps are its events, every call is counted, the cut ones too, and
+  // every load tried, those not on the bank too.
+  const counts_words = (cost) => {
+    const steps = 2 * cost.calls + cost.loads + cost.cuts + cost.early + cost.printed_count;
+    const stops = [[cost.cuts, "cut", "cuts"], [cost.printed_count, "goal", "goals"], [cost.early, "goal reached early", "goals reached early"]]
+      .filter(([n]) => n > 0).map(([n, one, many]) => people(n, one, many));
+    const cut = cost.cuts === 0 ? "none here" : `here ${people(cost.cuts, "call", "calls")} at depth ${cost.limit + 1}`;
+    return `A step is one thing the search does: a call, a load tried, a cut, a goal reached or a return; here ` +
+      `${and_list([people(cost.calls, "call", "calls"), people(cost.loads, "load", "loads"), ...stops, people(cost.calls, "return", "returns")])} ` +
+      `make its ${steps} steps. The calls count those the limit cuts, ${cut}, and the loads tried ` +
+      `count the ${cost.refused.absent} not on the bank, which are not among the moves the textbook's ACTIONS(s) offers ` +
+      "(Russell and Norvig, 3rd and 4th editions): the textbook counts the nodes a search generates, which here are its calls.";
+  };
+
+  // The lines of the code that take part in each kind of step, known by the
+  // text on them: the line that tells the listener of it; the tests that
+  // decide it, in the search step; for a load, the lines of its judge that
+  // give the verdict; and on a return, the lines that put the banks and the
+  // path back as they were, in the call returned to.
+  const TELLS = {
     call: ["Search_event::call("],
     cut: ["Search_event::cut("],
     goal: ["Search_event::goal("],
@@ -227,11 +280,37 @@ const river_search = (() => {
     absent: ["Search_event::load(", "Verdict::absent()"],
     judged: ["Search_event::load(", "judge()"],
   };
+  const ARRIVED = ["is_equal(left_bank, Member(0, 0))", "depth == limit"];
+  const DECIDES = { call: [], back: [], cut: ["depth > limit"], goal: ARRIVED, early: ARRIVED, absent: ["!can_carry(from, load)"],
+    judged: ["if (is_valid())"] };
+  const IS_SAFE = "return bank.get_missionaries() == 0 ||";
+  const JUDGES = {
+    absent: ["bank.get_missionaries() >= load.get_missionaries()", "bank.get_cannibals() >= load.get_cannibals()"],
+    repeat: ["is_equal(path.back(), path[i])", "Verdict::repeat("],
+    seen: ["std::find(visited.begin()", "Verdict::seen()"],
+    left: [IS_SAFE, "!is_safe(left_bank)", "Reason::unsafe_left"],
+    right: [IS_SAFE, "!is_safe(right_bank)", "Reason::unsafe_right"],
+    admitted: ["return Verdict::admitted();"],
+  };
+  const RESTORES = ["left_bank = l_bank;", "right_bank = r_bank;", "path.pop_back();"];
 
-  // The index, among the code's lines, of the line that makes `event`, or -1.
-  const code_line = (lines, event) => {
-    const mark = event.kind !== "load" ? event.kind : event.verdict.reason === "absent" ? "absent" : "judged";
-    return lines.findIndex((line) => CODE_MARKS[mark].every((text) => line.includes(text)));
+  // The lines holding each of `texts`, those found, in the code's order.
+  const lines_with = (lines, texts) => texts.map((text) => lines.findIndex((line) => line.includes(text))).filter((i) => i >= 0)
+    .sort((a, b) => a - b);
+
+  // The lines that make `event`, as indices among the search step's lines
+  // and the judge's: the one that tells it (-1 if none does), and those that
+  // decide it, judge its load and restore the state.
+  const code_marks = (step_lines, judge_lines, event) => {
+    const verdict = event.kind === "load" ? event.verdict : null;
+    const mark = verdict === null ? event.kind : verdict.reason === "absent" ? "absent" : "judged";
+    const judged = verdict === null ? null : verdict.reason === "unsafe" ? verdict.side : verdict.reason;
+    return {
+      tells: step_lines.findIndex((line) => TELLS[mark].every((text) => line.includes(text))),
+      decides: lines_with(step_lines, DECIDES[mark]),
+      judges: judged === null ? [] : lines_with(judge_lines, JUDGES[judged]),
+      restores: event.kind === "back" && event.depth > 0 ? lines_with(step_lines, RESTORES) : [],
+    };
   };
 
   // What the search does with step k's load, as a pupil would predict it:
@@ -263,7 +342,7 @@ const river_search = (() => {
     let total = 0;
     for (const cost of costs_list) {
       total += cost.calls;
-      passes.push({ limit: cost.limit, calls: cost.calls, total, printed_count: cost.printed_count });
+      passes.push({ limit: cost.limit, calls: cost.calls, total, printed_count: cost.printed_count, cuts: cost.cuts });
       if (cost.printed_count > 0 || cost.cuts === 0) {
         break;
       }
@@ -277,7 +356,7 @@ const river_search = (() => {
     const none = costs_list.every((cost) => cost.printed_count === 0 && cost.early === 0);
     const proof = costs_list.find((cost) => cost.cuts === 0);
     return none && proof ? `No limit can bring everyone across: at limit ${proof.limit} the search ended every ` +
-      "branch before the limit without a goal." : null;
+      "branch before the limit without a goal, and returned failure." : null;
   };
 
   const distinct = (depths) => [...new Set(depths)].sort((a, b) => a - b);
@@ -365,9 +444,9 @@ const river_search = (() => {
         ? `stops ${crossings_count(shortest - cost.limit)} short` : "stops at the limit";
       const cut = cost.cuts === 1 ? `the 1 call at depth ${cost.limit + 1} is cut`
         : `the ${cost.cuts} calls at depth ${cost.limit + 1} are cut`;
-      return `${opening} ${short}: ${cut}, so it prints nothing.`;
+      return `${opening} ${short}: ${cut}, so it prints nothing and returns cutoff.`;
     }
-    return `${opening} never finds everyone across, so it prints nothing.`;
+    return `${opening} never finds everyone across and cuts nothing, so it prints nothing and returns failure.`;
   };
 
   // The across table's notes: arrivals only after odd crossings, and the
@@ -405,8 +484,9 @@ const river_search = (() => {
     same_loads([load], [loads[i + 1]]) && shortest.some((solution) => same_loads(solution, [...loads.slice(0, i), ...loads.slice(i + 2)])));
 
   // The what-if notes, from each check's tallies: what no check prints that
-  // the program does not, and why one shared list prints fewer.
-  const what_if_notes = (branch, off, shared) => {
+  // the program does not, and why one shared list prints fewer, `losses`
+  // saying so for each solution of the first limit to print.
+  const what_if_notes = (branch, off, shared, losses = null) => {
     const notes = [];
     const printing = branch.find((cost) => cost.printed_count > 0);
     if (printing === undefined) {
@@ -422,18 +502,191 @@ const river_search = (() => {
       }
     });
     const one_list = shared.find((cost) => cost.limit === printing.limit);
-    if (one_list !== undefined && one_list.printed_count < printing.printed_count) {
+    if (one_list !== undefined && one_list.printed_count < printing.printed_count && losses !== null) {
       // The first limit to print prints the program's first diagrams.
-      const named = (loads_list) => loads_list.map((loads) =>
-        `(${pad2(1 + shortest.findIndex((solution) => same_loads(solution, loads)))})`);
-      const kept = named(one_list.printed_loads);
-      const lost = named(shortest.filter((solution) => !one_list.printed_loads.some((loads) => same_loads(loads, solution))));
+      const names = shortest.map((_, i) => `(${pad2(i + 1)})`);
+      const kept = names.filter((_, i) => losses[i].kept);
+      const lost = names.filter((_, i) => !losses[i].kept);
       const keeps = kept.length === 0 ? "none"
         : `${kept.length === 1 ? "only diagram" : "only diagrams"} ${and_list(kept)}`;
       notes.push(`With one list of visited states shared by every branch, limit ${printing.limit} makes ` +
         `${one_list.calls} calls and prints ${keeps} of the program's ${printing.printed_count}, losing ${and_list(lost)}: ` +
-        "the solutions pass through states in common, and the list lets only the first branch to reach a state go on " +
-        "from it, so the others are turned down as seen before.");
+        loss_words(losses, printing.limit, names));
+    }
+    return notes;
+  };
+
+  // What one shared list loses at a limit: for each solution the program's
+  // check prints there (as its loads), whether the list's search kept it or,
+  // if not, after how many crossings it was turned down, at a state the list
+  // was given after how many, and whether by a call the limit then cut.
+  const shared_losses = (shared, solutions) => solutions.map((loads) => {
+    let at = shared.items[0];
+    for (let d = 0; d < loads.length; ++d) {
+      const child = shared.children[at.id].map((id) => shared.items[id]).find((item) => same_loads([item.load], [loads[d]]));
+      if (child.kind !== "state") {
+        const first = shared.items[child.repeats];
+        return { kept: false, at: d + 1, first: first.level - 1, cut: first.outcome === "cut" };
+      }
+      at = child;
+    }
+    return { kept: true };
+  });
+
+  // Why the list turned down the solutions it lost, from `losses`, each
+  // lost one named by `names` (its diagram), if given; at limit `limit`.
+  const loss_words = (losses, limit, names = null) => {
+    const lost = losses.map((loss, i) => ({ ...loss, name: names && names[i] })).filter((loss) => !loss.kept);
+    const they = (group) => (names !== null ? and_list(group.map((loss) => loss.name))
+      : group.length < lost.length ? (group.length === 1 ? "one" : `${group.length} of them`)
+        : group.length === 1 ? "it" : group.length === 2 ? "both" : `all ${group.length}`);
+    const come = (group) => `${they(group)} ${group.length === 1 ? "comes" : "come"}`;
+    const after = (group, field) => {
+      const counts = distinct(group.map((loss) => loss[field]));
+      return `${and_list(counts)} ${counts.length === 1 && counts[0] === 1 ? "crossing" : "crossings"}`;
+    };
+    const said = [];
+    const later = lost.filter((loss) => loss.first > loss.at);
+    if (later.length > 0) {
+      const cut = later.filter((loss) => loss.cut).length;
+      const calls = (n) => (n === 1 ? "a call" : "calls");
+      said.push(`${come(later)}, after ${after(later, "at")}, to a state the list was given by a branch that got there only ` +
+        `after ${and_list(distinct(later.map((loss) => loss.first)))}, with too few crossings left to finish within the limit` +
+        (cut === 0 ? "" : cut === later.length ? `, by ${calls(cut)} past the limit, which the limit then cut`
+          : ` (${cut} of them by ${calls(cut)} past the limit, which the limit then cut)`));
+    }
+    const goal = lost.filter((loss) => loss.first === loss.at && loss.at === limit);
+    if (goal.length > 0) {
+      said.push(`${come(goal)} to the goal itself, which a solution found before had put on the list`);
+    }
+    const sooner = lost.filter((loss) => loss.first <= loss.at && !goal.includes(loss));
+    if (sooner.length > 0) {
+      said.push(`${come(sooner)}, after ${after(sooner, "at")}, to a state the list was given by a branch that got there ` +
+        `after ${and_list(distinct(sooner.map((loss) => loss.first)))}, and whose own ways on the list then turned down`);
+    }
+    return `${said.join("; ")}. The list keeps a state once, however many crossings it took to get there, so another way ` +
+      "to it is turned down as seen before.";
+  };
+
+  // What one shared list loses at the limit shown: `losses` for the
+  // solutions the program's check prints there.
+  const shared_note = (limit, losses) => {
+    const n = losses.length;
+    if (n === 0) {
+      return `At limit ${limit} the program's check prints nothing, so one shared list has no solution to lose here.`;
+    }
+    const kept = losses.filter((loss) => loss.kept).length;
+    const opening = `With one list of visited states shared by every branch, limit ${limit} prints ` +
+      `${kept === 0 ? "none" : kept === n ? "all" : kept} of the ${people(n, "solution", "solutions")} that the program's check ` +
+      "prints at this limit";
+    if (kept === n) {
+      return `${opening}.`;
+    }
+    const complete = kept === 0 ? " With the list, depth-limited search can miss every solution within its limit: it is not " +
+      "complete." : "";
+    return `${opening}: ${loss_words(losses, limit)}${complete}`;
+  };
+
+  // Calls in thousands, set apart by commas, as the page writes them.
+  const thousands = (n) => String(n).replace(/\B(?=(\d{3})+$)/g, ",");
+  const one_place = (x) => (Math.round(10 * x) / 10).toFixed(1);
+  // The calls that follow a call that tries its loads: the admitted loads
+  // of those calls, which neither stop at the limit nor at the goal.
+  const expanded = (cost) => cost.calls - cost.cuts - cost.early - cost.printed_count;
+
+  // What one depth-limited search measures, beside the textbook's figures:
+  // `path` its deepest path and largest frontier (null unknown), `loads`
+  // the loads each call tries; its shared list's size when it keeps one.
+  const limited_words = (cost, path, check, loads) => {
+    const frontier = path.frontier === null ? "" : ` and its frontier at most ${people(path.frontier, "load", "loads")}`;
+    const list = check === "shared" ? `; its shared list, its memory, holds ${people(cost.calls, "state", "states")} at the end` : "";
+    const branching = expanded(cost) === 0 ? "none of its calls tries a load"
+      : `${one_place(cost.admitted / expanded(cost))} followed on average, ${thousands(cost.admitted)} from ` +
+        `${people(expanded(cost), "call", "calls")} that tried them`;
+    return `At limit ${cost.limit}: ${people(cost.calls, "call", "calls")}, its path at most ` +
+      `${people(path.deepest, "call", "calls")} deep${frontier}${list}. Here b is the ${loads} loads a call tries, ` +
+      `${branching}, and \u2113 is ${cost.limit}.`;
+  };
+
+  // What deepening measures: its passes, their calls, its deepest path and
+  // largest frontier over every pass (null unknown).
+  const deepening_words = (passes, path) => {
+    const last = passes[passes.length - 1];
+    const ends = last.printed_count > 0 ? `to limit ${last.limit}, the first that prints, so d is ${last.limit}`
+      : `to limit ${last.limit}, which returns failure: there is no goal, so no d`;
+    const frontier = path.frontier === null ? "" : ` and its frontier at most ${people(path.frontier, "load", "loads")}`;
+    return `${people(passes.length, "pass", "passes")}, from limit 0 ${ends}: ${thousands(last.total)} ` +
+      `${last.total === 1 ? "call" : "calls"} in all, ` +
+      `its path at most ${people(path.deepest, "call", "calls")} deep${frontier}.`;
+  };
+
+  // Why deepening costs what it does here: the passes before the last,
+  // against the last, and how little the tree of the last branches.
+  const deepening_note = (passes, last_cost) => {
+    const last = passes[passes.length - 1];
+    if (passes.length < 2 || expanded(last_cost) === 0) {
+      return "";
+    }
+    const before = last.total - last.calls;
+    const followed = last_cost.admitted / expanded(last_cost);
+    return `Deepening makes ${thousands(last.total)} calls in its ${passes.length} passes: the passes before the last make ` +
+      `${thousands(before)}, ${one_place(before / last.calls)} times the ${thousands(last.calls)} of the last. The textbook's ` +
+      "reckoning (3rd edition and 4th) that the passes before the last add little holds for a tree that branches widely, " +
+      `most of whose nodes lie in its deepest level; here a call that tries its loads is followed by ${one_place(followed)} ` +
+      `calls on average (${thousands(last_cost.admitted)} from ${thousands(expanded(last_cost))} at limit ${last.limit})` +
+      `${followed < 1.5 ? ", so the tree barely branches" : ""}, and the pass before the last makes ` +
+      `${thousands(passes[passes.length - 2].calls)} calls against the last's ${thousands(last.calls)}.`;
+  };
+
+  // How this program's depth-limited search and deepening differ from the
+  // textbook's, in the 3rd edition's form and the 4th's, each figure from
+  // the C++'s searches of the same puzzle, the same loads in the same order:
+  // `program` the program's costs at each limit counted, from limit 0;
+  // `passes` its deepening; `third` and `fourth` each edition's costs, at
+  // limit 0 (`at0`), at one short of the first limit to print (`before`),
+  // one past it (`after`), and deepened (`deepening`), null where there is
+  // no such limit among those of `program`.
+  const textbook_notes = ({ program, passes, third, fourth }) => {
+    const notes = [];
+    const nodes = (n) => people(n, "node", "nodes");
+    const calls = (n) => `${thousands(n)} ${n === 1 ? "call" : "calls"}`;
+    const solution = (cost) => (cost.result === "solution" ? `a solution of ${crossings(cost.length)}` : cost.result);
+    const zero = program[0];
+    const printing = program.find((cost) => cost.printed_count > 0);
+    let limit_note = `Where the limit is tested. This program tests it as a call starts, so each pass makes, and counts, the ` +
+      `calls one crossing past its limit: at limit 0 it makes ${calls(zero.calls)}, ${zero.cuts} of them cut. The 3rd edition's ` +
+      `recursive depth-limited search tests the limit before it makes a node's children: at limit 0 it generates ` +
+      `${nodes(third.at0.generated)} and returns ${third.at0.result}. The 4th edition's (its Figure 3.12, on a stack) generates ` +
+      `and goal-tests the nodes one past its limit, as this program does, ${thousands(fourth.at0.generated)} at limit 0`;
+    if (printing !== undefined && printing.limit > 0) {
+      limit_note += `, and then also returns a goal it finds there: at limit ${printing.limit - 1}, one short of the ` +
+        `${crossings(printing.limit)} of the first solutions, it returns ${solution(fourth.before)}, where this program's pass at ` +
+        `limit ${printing.limit - 1} prints nothing.`;
+    } else {
+      limit_note += ".";
+    }
+    notes.push(limit_note);
+    const last = passes[passes.length - 1];
+    // Deepening counted to its end: a pass that prints, or one that cuts nothing.
+    const ended = last.printed_count > 0 || last.cuts === 0;
+    const ends = (cost) => `${people(cost.passes, "pass", "passes")}, returning ${solution(cost)}`;
+    if (ended) {
+      notes.push(`Where a pass stops. A pass of this program does not stop at its first goal: it prints every solution of its ` +
+        `length${last.printed_count > 0 ? `, ${last.printed_count} at limit ${last.limit}` : ""}, so deepening to the pass that ` +
+        `${last.printed_count > 0 ? "first prints" : "cuts nothing"} makes ${calls(last.total)} in ` +
+        `${people(passes.length, "pass", "passes")}. The textbook's iterative deepening stops at its first goal: in the 3rd ` +
+        `edition's form, with the same loads in the same order, it makes ${calls(third.deepening.calls)} in ${ends(third.deepening)}; ` +
+        `in the 4th edition's, it generates ${thousands(fourth.deepening.generated)} nodes in ${ends(fourth.deepening)}.`);
+    }
+    const past = printing === undefined ? undefined : program[printing.limit + 1];
+    if (past !== undefined && past.early > 0) {
+      const early = past.early === 1 ? "1 branch" : `${past.early} branches`;
+      notes.push(`What counts as a goal. This program prints a goal only after exactly as many crossings as its limit: at ` +
+        `limit ${past.limit} it reaches everyone across ${past.early_depths.length > 0 ? `after ${and_list(past.early_depths)} ` +
+          `${past.early_depths.length === 1 && past.early_depths[0] === 1 ? "crossing" : "crossings"} ` : ""}on ${early} and ` +
+        "prints nothing (\u25c6). The textbook's search, in the 3rd edition as in the 4th, " +
+        `returns a goal found at any depth within its limit: the 3rd edition's at limit ${past.limit} returns ` +
+        `${solution(third.after)}.`);
     }
     return notes;
   };
@@ -446,6 +699,7 @@ const river_search = (() => {
     sentence: limit_sentence(cost, costs_list),
   }));
 
-  return { LOADS, grow, sentence, costs, costs_from_tally, across, next_goal, stack, code_line, verdict_of,
+  return { LOADS, grow, sentence, costs, costs_from_tally, across, next_goal, stack, path_costs, counts_words, code_marks, verdict_of,
+    shared_losses, shared_note, limited_words, deepening_words, deepening_note, textbook_notes,
     judge_prediction, deepen, unsolvable, across_notes, what_if_notes };
 })();

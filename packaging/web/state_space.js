@@ -138,6 +138,15 @@ const river_state_space = (() => {
   const dot_svg = (p, boat, colour = "#1a1a1a", r = DOT) => (boat === "left" ? circle(p, r, `fill="${colour}"`)
     : circle(p, r - 1.5, `fill="#fff" stroke="${colour}" stroke-width="3"`));
 
+  // A state on a shared list of visited states is a square in place of its
+  // dot, filled or hollow as the dot would be, no wider than the dot.
+  const square = (p, half, rest) => {
+    const side = round(2 * half);
+    return `<path d="M${round(p.x - side / 2)} ${round(p.y - side / 2)}h${side}v${side}h${-side}Z" ${rest}/>`;
+  };
+  const square_svg = (p, boat, colour, r) => (boat === "left" ? square(p, 0.85 * r, `fill="${colour}"`)
+    : square(p, 0.85 * (r - 1.5), `fill="#fff" stroke="${colour}" stroke-width="3"`));
+
   // A step, from one dot to an arrow by the next one's ring, moved to its
   // right: a crossing and its return lie side by side.
   const step_line = (totals, from, to) => {
@@ -178,11 +187,14 @@ const river_state_space = (() => {
   const state_words = (totals, state) => (is_start(totals, state) ? `start (${on_left(state.left)}, boat left)`
     : is_goal(state) ? `the goal (${on_left(state.left)}, boat right)` : `${on_left(state.left)} with the boat on the ${state.boat}`);
 
-  const words_of = (totals, all, legal, branch) => {
+  const words_of = (totals, all, legal, branch, listed) => {
     const unsafe = all.filter((state) => !state.safe).length;
+    const list = listed === null ? "" : ` The shared list holds ${people(listed.length, "state", "states")}, drawn as squares` +
+      `${listed.length === 0 ? "" : `: ${listed.map((state) => state_words(totals, state)).join("; ")}`}.`;
     return `The state space has ${people(all.length, "state", "states")}, ${unsafe || "none"} of them unsafe, and ` +
       `${people(legal.length, "legal crossing", "legal crossings")} between safe states. The search's branch, ` +
-      `${people(branch.length - 1, "crossing", "crossings")} so far: ${branch.map((state) => state_words(totals, state)).join(", then ")}.`;
+      `${people(branch.length - 1, "crossing", "crossings")} so far: ${branch.map((state) => state_words(totals, state)).join(", then ")}.` +
+      list;
   };
 
   // The grid, its crossings and its words, which no branch moves: worked out
@@ -215,8 +227,10 @@ const river_state_space = (() => {
     return made;
   };
 
-  const draw = (totals, given, loads) => {
+  const draw = (totals, given, loads, on_list = null) => {
     const branch = given.map((state) => make_state(totals, state.left, state.boat));
+    const listed = on_list && on_list.map((state) => make_state(totals, state.left, state.boat));
+    const is_listed = (state) => listed !== null && listed.some((other) => key(other) === key(state));
     const { all, legal, bottom, texts, cells, kept: laid } = layout(totals, loads);
     const current = branch[branch.length - 1];
     const at_dot = (state) => at(dot(totals, state));
@@ -233,8 +247,9 @@ const river_state_space = (() => {
       steps.map(({ from, to, k, line }) => `<g class="step" data-crossing="${k}" data-from="${key(from)}" data-to="${key(to)}">` +
         `<path d="M${at(line.start)}L${at(line.base)}" fill="none" stroke="#2b6cb0" stroke-width="5" stroke-dasharray="12 6"/>` +
         `<path d="M${line.head.map(at).join("L")}Z" fill="#2b6cb0"/></g>`).join("") +
-      all.map((state) => `<g class="state" data-state="${key(state)}" data-safe="${state.safe}">${dot_svg(dot(totals, state), state.boat,
-        state.safe ? "#1a1a1a" : "#888", is_start(totals, state) || is_goal(state) ? DOT + 3 : DOT)}</g>`).join("") +
+      all.map((state) => `<g class="state" data-state="${key(state)}" data-safe="${state.safe}"` +
+        `${is_listed(state) ? ' data-listed="true"' : ""}>${(is_listed(state) ? square_svg : dot_svg)(dot(totals, state), state.boat,
+          state.safe ? "#1a1a1a" : "#888", is_start(totals, state) || is_goal(state) ? DOT + 3 : DOT)}</g>`).join("") +
       dot_svg({ x: 28, y: 23 }, "left") + dot_svg({ x: 356, y: 23 }, "right") + texts.map((t) => text_svg(t)).join("") +
       circle(kept.current, RING, `fill="none" stroke="#1a1a1a" stroke-width="3" class="current" data-state="${key(current)}"`) +
       steps.map(({ k, line, of }) => {
@@ -242,21 +257,22 @@ const river_state_space = (() => {
         return `<g class="number" data-crossing="${k}">${circle(p, BADGE, 'fill="#2b6cb0"')}` +
           `${text_svg({ x: p.x, y: p.y + 7, text: k, anchor: "middle" }, ' font-weight="bold" fill="#fff"')}</g>`;
       }).join("");
-    return { svg: svg + "</svg>", words: words_of(totals, all, legal, branch), crowded: kept.crowded };
+    return { svg: svg + "</svg>", words: words_of(totals, all, legal, branch, listed), crowded: kept.crowded };
   };
 
   // How tall each puzzle's cells are drawn, found once for its totals and loads.
   const heights = new Map();
 
   // The branch's picture, spared screen readers, and words; cells 1.2 to 2
-  // times as tall as wide, the least leaving the fewest words out.
-  const space = (totals, given, loads = LOADS) => {
+  // times as tall as wide, the least leaving the fewest words out. The
+  // states on a shared list of visited states, if one is given, are marked.
+  const space = (totals, given, loads = LOADS, listed = null) => {
     const puzzle = `${totals.m} ${totals.c} ${loads.length}`;
     if (!heights.has(puzzle)) {
       const crowded = [1.2, 1.4, 1.6, 1.8, 2].map((tall) => [draw({ ...totals, tall }, given, loads).crowded, tall]);
       heights.set(puzzle, crowded.reduce((best, one) => (one[0] < best[0] ? one : best))[1]);
     }
-    const drawn = draw({ ...totals, tall: heights.get(puzzle) }, given, loads);
+    const drawn = draw({ ...totals, tall: heights.get(puzzle) }, given, loads, listed);
     return { svg: drawn.svg, words: drawn.words };
   };
 

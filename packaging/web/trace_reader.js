@@ -449,5 +449,37 @@ const river_trace_reader = (() => {
     return loads;
   };
 
-  return { LIMITS, LOADS, read_trace, read_searches, read_tally, read_tallies, read_loads, Unreadable };
+  // What a search of the textbook's, or the program's counted in its terms,
+  // cost: "costs generated G expanded E tested T cycles Y cutoffs X frontier F
+  // deepest D passes P result R L", one line; R is solution, failure or
+  // cutoff, L the solution's crossings, -1 without one.
+  const COST_FIELDS = ["generated", "expanded", "tested", "cycles", "cutoffs", "frontier", "deepest", "passes"];
+  const read_textbook_costs = (text) => {
+    const read = line_reader(text, "line of costs");
+    const words = read.words();
+    const shape = `the costs are "costs" and ${COST_FIELDS.map((name) => `"${name}" N`).join(", ")}, then "result" and R L`;
+    if (words.length !== 2 * COST_FIELDS.length + 4 || words[0] !== "costs" ||
+        COST_FIELDS.some((name, i) => words[1 + 2 * i] !== name) || words[words.length - 3] !== "result") {
+      read.fail(shape);
+    }
+    const costs = Object.fromEntries(COST_FIELDS.map((name, i) => [name, read.number(words[2 + 2 * i], shape)]));
+    const [result, length] = words.slice(-2);
+    if (!["solution", "failure", "cutoff"].includes(result)) {
+      read.fail("a search returns solution, failure or cutoff");
+    }
+    if (result === "solution" ? !NUMBER.test(length) : length !== "-1") {
+      read.fail("a solution has its crossings, and no other result has any: -1");
+    }
+    // The root of each pass is generated, and is on no path before it.
+    if (costs.cycles >= costs.generated || costs.passes === 0) {
+      read.fail("a search makes at least one pass, and turns down as cycles fewer nodes than it generates");
+    }
+    read.next();
+    if (read.more()) {
+      read.fail("the costs are one line");
+    }
+    return { ...costs, calls: costs.generated - costs.cycles, result, length: Number(length) };
+  };
+
+  return { LIMITS, LOADS, read_trace, read_searches, read_tally, read_tallies, read_loads, read_textbook_costs, Unreadable };
 })();

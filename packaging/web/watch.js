@@ -43,6 +43,7 @@ const river_watch = (() => {
   let playing = null;
   let drawing = null;
   let print_asked = false;
+  let opened_last = null;
   // Deepening's passes and the one shown, or null.
   let passes = null;
   let pass = null;
@@ -91,14 +92,19 @@ const river_watch = (() => {
       : `prints diagrams ${diagrams.map((n) => `(${pad2(n)})`).join(", ")}`;
   };
 
-  const cost_words = (costs) => {
+  const people_count = (n, one, many) => `${count(n)} ${n === 1 ? one : many}`;
+
+  // The search's costs; `path` how deep its path grew and how large its
+  // frontier, the second unknown (null) for a search only counted.
+  const cost_words = (costs, path) => {
     const refused = costs.refused;
     const seen = refused.seen > 0 ? `${count(refused.seen)} seen before, ` : "";
     const printed = costs.printed.length > 0 || costs.printed_count === 0 ? prints(costs.printed)
       : `prints ${count(costs.printed_count)} ${costs.printed_count === 1 ? "diagram" : "diagrams"}`;
     return `${count(costs.calls)} calls of the search; ${count(costs.judged + refused.absent)} loads tried: ` +
       `${count(refused.absent)} not on the bank, ${count(refused.repeat)} repeats, ${seen}${count(refused.unsafe)} unsafe, ` +
-      `${count(costs.admitted)} followed; ${printed}.`;
+      `${count(costs.admitted)} followed; ${printed}; its path at most ${people_count(path.deepest, "call", "calls")} deep` +
+      (path.frontier === null ? "." : `, its frontier at most ${people_count(path.frontier, "load", "loads")}.`);
   };
 
   // The branch's state, drawn as the step-through draws one.
@@ -120,28 +126,40 @@ const river_watch = (() => {
   // The slowest drawing, so drawn after the step, once for quick steps.
   const draw_space = () => {
     drawing = null;
-    const branch = grown.steps[k].branch.map((id) => grown.items[id].state);
-    const drawn = river_state_space.space(grown.totals, branch.map((state) => ({ left: state.left, boat: state.boat })), loads);
+    const state_of = (id) => ({ left: grown.items[id].state.left, boat: grown.items[id].state.boat });
+    const listed = grown.check === "shared" ? grown.listed.slice(0, grown.steps[k].listed).map(state_of) : null;
+    const drawn = river_state_space.space(grown.totals, grown.steps[k].branch.map(state_of), loads, listed);
     element("watch-space").innerHTML = drawn.svg;
     element("watch-space-words").textContent = drawn.words;
   };
 
-  const loads_words = (loads) => (loads.length === 0 ? "none" : loads.map(bank).join(", "));
+  // A line shown in counts and symbols and read in words, since "2M 0C" or
+  // an arrow read aloud is noise, as the tree's items are.
+  const shown_and_read = (shown, read) =>
+    `<span aria-hidden="true">${shown}</span><span class="visually-hidden">${read}</span>`;
+
+  const SAY_SHOWN = { bank, load: bank, and: ", ", part: ", " };
+  const SAY_READ = { bank: river_scene.who, load: river_scene.load_words, and: ", then ", part: "; " };
+  const loads_words = (loads, say) => (loads.length === 0 ? "none" : loads.map(say.load).join(say.and));
 
   const STOPS = { cut: "cut by the limit: it tries no loads", goal: "everyone across: it tries no loads",
     early: "everyone across: it tries no loads" };
 
-  // The call stack after the step, and what the step did to it.
+  const frame_words = (frame, say) => {
+    const state = frame.state;
+    const doing = frame.stopped ? STOPS[frame.stopped]
+      : frame.trying === null ? "about to try its first load"
+        : `trying ${say.load(frame.trying)}; tried ${loads_words(frame.tried, say)}; still to try ${loads_words(frame.to_try, say)}`;
+    return `Depth ${frame.depth}: ${say.bank(state.left)} left${say.part}${say.bank(state.right)} right${say.part}` +
+      `boat ${state.boat}; ${doing}`;
+  };
+
+  // The path after the step, what the step did to it, and the frontier.
   const show_stack = () => {
     const stack = river_search.stack(grown, k);
     element("watch-stack").innerHTML = stack.frames.map((frame) => {
-      const state = frame.state;
-      const doing = frame.stopped ? STOPS[frame.stopped]
-        : frame.trying === null ? "about to try its first load"
-          : `trying ${bank(frame.trying)}; tried ${loads_words(frame.tried)}; still to try ${loads_words(frame.to_try)}`;
       const pushed = frame.depth === stack.pushed ? ' class="pushed"' : "";
-      return `<li${pushed}>Depth ${frame.depth}: ${bank(state.left)} left, ${bank(state.right)} right, ` +
-        `boat ${state.boat}; ${doing}</li>`;
+      return `<li${pushed}>${shown_and_read(frame_words(frame, SAY_SHOWN), frame_words(frame, SAY_READ))}</li>`;
     }).join("");
     let change = "";
     if (stack.pushed !== null) {
@@ -151,40 +169,100 @@ const river_watch = (() => {
         (stack.frames.length === 0 ? ", and the stack is empty: the search is over." : ".");
     }
     element("watch-stack-change").textContent = change;
+    const calls = stack.frames.length === 1 ? "the 1 open call" : `the ${stack.frames.length} open calls`;
+    element("watch-frontier").textContent = stack.frontier === 0
+      ? "The frontier is empty: no open call has a load among the textbook's ACTIONS(s) left to try."
+      : `The frontier: ${stack.frontier === 1 ? "1 load" : `${stack.frontier} loads`} still to try that the textbook's ` +
+        `ACTIONS(s) offers (on the bank, leaving both banks safe), in ${stack.trying} of ${calls}.`;
   };
 
-  // The code, drawn once, a block a line; each step marks its line.
+  // The code, drawn once, a block a line, in two boxes: the search step,
+  // and the judge of a load with the rules it asks. Code left out between
+  // two functions is said where it would be.
+  const LISTINGS = { step: "watch-code", judge: "watch-judge-code" };
   const draw_code = () => {
-    let before = null;
-    element("watch-code").innerHTML = river_code.lines.map((line, i) => {
-      const gap = before !== null && line.number !== before + 1 ? '<span class="code-gap">\u2026</span>' : "";
-      before = line.number;
-      return `${gap}<span class="code-line" data-index="${i}"><span class="line-number">${line.number}</span>` +
-        `${escape(line.text)}</span>`;
-    }).join("");
+    for (const [name, id] of Object.entries(LISTINGS)) {
+      let before = null;
+      element(id).innerHTML = river_code.listings[name].map((line, i) => {
+        const gap = before !== null && line.number !== before + 1
+          ? `<span class="code-gap">(lines ${before + 1} to ${line.number - 1} not shown)</span>` : "";
+        before = line.number;
+        return `${gap}<span class="code-line" data-index="${i}"><span class="line-number">${line.number}</span>` +
+          `${escape(line.text)}</span>`;
+      }).join("");
+    }
+  };
+
+  // "line 44" or "lines 94 to 96", and what they hold.
+  const quoted = (name, indices) => {
+    const lines = indices.map((i) => river_code.listings[name][i]);
+    const first = lines[0].number;
+    const last = lines[lines.length - 1].number;
+    const numbers = lines.map((line) => line.number);
+    const running = numbers.every((n, i) => i === 0 || n === numbers[i - 1] + 1);
+    const where = lines.length === 1 ? `line ${first}` : running && lines.length > 2 ? `lines ${first} to ${last}`
+      : `lines ${numbers.slice(0, -1).join(", ")} and ${last}`;
+    return { where, text: lines.map((line) => line.text.trim()).join(" ") };
+  };
+  const capital = (words) => words.charAt(0).toUpperCase() + words.slice(1);
+
+  // What each marked line does, a sentence each, the code quoted.
+  const code_words = (event, marks) => {
+    const said = [];
+    const say = (name, indices, words) => {
+      const { where, text } = quoted(name, indices);
+      said.push(`${words(where, indices.length === 1)}: \u201c${text}\u201d.`);
+    };
+    if (marks.decides.length > 0) {
+      say("step", marks.decides, (where, one) => `${capital(where)} of ${river_code.file} ${one ? "decides" : "decide"} this step`);
+    }
+    if (marks.judges.length > 0) {
+      say("judge", marks.judges, (where) => `${event.verdict.reason === "absent" ? "can_carry" : "judge"}, at ${where}, ` +
+        "gives the load its verdict");
+    }
+    if (marks.tells >= 0) {
+      say("step", [marks.tells], (where) => `${capital(where)}${said.length === 0 ? ` of ${river_code.file}` : ""} tells the listener`);
+    }
+    if (marks.restores.length > 0) {
+      say("step", marks.restores, (where) => `${capital(where)}, in the call returned to, put the banks and the path back`);
+    }
+    return said.length === 0 ? `No line of ${river_code.file} shown here makes this step.` : said.join(" ");
+  };
+
+  // Marks a box's lines, each with what it does, and keeps them in sight,
+  // the first of them if they are too far apart.
+  const mark_lines = (id, marked) => {
+    const code = element(id);
+    for (const line of code.querySelectorAll("[data-mark]")) {
+      line.removeAttribute("data-mark");
+    }
+    const shown = marked.map(([i, what]) => {
+      const line = code.querySelector(`[data-index="${i}"]`);
+      line.dataset.mark = what;
+      return line;
+    });
+    if (shown.length === 0 || code.closest("[hidden]") !== null) {
+      return;
+    }
+    const frame = code.getBoundingClientRect();
+    const top = Math.min(...shown.map((line) => line.getBoundingClientRect().top));
+    const bottom = Math.max(...shown.map((line) => line.getBoundingClientRect().bottom));
+    const first = shown[0].getBoundingClientRect();
+    const [from, to] = bottom - top <= frame.height ? [top, bottom] : [first.top, first.bottom];
+    if (from < frame.top || to > frame.bottom) {
+      code.scrollTop += from - frame.top - (frame.height - (to - from)) / 2;
+    }
   };
 
   const show_code = () => {
-    const code = element("watch-code");
-    const at = river_search.code_line(river_code.lines.map((line) => line.text), grown.steps[k].event);
-    for (const marked of code.querySelectorAll(".current")) {
-      marked.classList.remove("current");
-    }
-    if (at < 0) {
-      element("watch-code-line").textContent = `No line of ${river_code.file} shown here makes this step.`;
-      return;
-    }
-    const line = code.querySelector(`[data-index="${at}"]`);
-    line.classList.add("current");
-    element("watch-code-line").textContent =
-      `Line ${river_code.lines[at].number} of ${river_code.file} makes this step: ${river_code.lines[at].text.trim()}`;
-    if (code.closest("[hidden]") === null) {
-      const shown = line.getBoundingClientRect();
-      const frame = code.getBoundingClientRect();
-      if (shown.top < frame.top || shown.bottom > frame.bottom) {
-        code.scrollTop += shown.top - frame.top - (frame.height - shown.height) / 2;
-      }
-    }
+    const event = grown.steps[k].event;
+    const text = (name) => river_code.listings[name].map((line) => line.text);
+    const marks = river_search.code_marks(text("step"), text("judge"), event);
+    // The deciding or restoring lines come first, kept in sight before the telling one.
+    mark_lines("watch-code", [...marks.decides.map((i) => [i, "decides"]), ...marks.restores.map((i) => [i, "restores"]),
+      ...(marks.tells >= 0 ? [[marks.tells, "tells"]] : [])]);
+    mark_lines("watch-judge-code", marks.judges.map((i) => [i, "judges"]));
+    element("watch-code-line").textContent = code_words(event, marks);
   };
 
   const show_question = () => {
@@ -226,8 +304,10 @@ const river_watch = (() => {
     river_tree_view.show(k, element("watch-follow").checked);
     element("watch-position").textContent = `Step ${k + 1} of ${grown.steps.length}`;
     element("watch-said").textContent = river_search.sentence(grown, k);
-    element("watch-branch").textContent = ["Start", ...step.crossings.map((load) =>
-      `${load.to === "right" ? "\u2192" : "\u2190"} ${load.m}M ${load.c}C`)].join(", ");
+    element("watch-branch").innerHTML = shown_and_read(`<strong>Branch:</strong> ${["Start", ...step.crossings.map((load) =>
+      `${load.to === "right" ? "\u2192" : "\u2190"} ${bank(load)}`)].join(", ")}`,
+    `Branch: ${["the start", ...step.crossings.map((load) =>
+      `${river_scene.load_words(load)} ${load.to === "right" ? "across" : "back"}`)].join(", then ")}`);
     picture(step);
     show_stack();
     show_code();
@@ -287,29 +367,55 @@ const river_watch = (() => {
   const pass_words = () => {
     const shown = passes[pass];
     const calls = shown.calls === 1 ? "1 call" : `${count(shown.calls)} calls`;
+    // How many passes there are is not said before the last, which would
+    // tell the depth of the first solution.
     const ends = shown.printed_count > 0
       ? `; this pass prints the first solutions, of exactly ${shown.limit} crossings, so deepening stops here.`
-      : pass < passes.length - 1 ? `; it prints nothing, so deepening goes on to limit ${shown.limit + 1}.`
-        : `; it prints nothing and cuts nothing, so deepening stops here. ${river_search.unsolvable(across_costs())}`;
-    return `Pass ${pass + 1} of ${passes.length}: limit ${shown.limit}, ${calls}; ` +
-      `${count(shown.total)} calls in all the passes so far${ends}`;
+      : pass < passes.length - 1
+        ? `; it prints nothing, and the limit cut ${people_count(shown.cuts, "call", "calls")}: the search returns cutoff, ` +
+          `so deepening goes on to limit ${shown.limit + 1}.`
+        : "; it prints nothing and cuts nothing: the search returns failure, so deepening stops here. " +
+          river_search.unsolvable(across_costs());
+    return `Pass ${pass + 1}: limit ${shown.limit}, ${calls}; ${count(shown.total)} calls in all the passes so far${ends}`;
+  };
+
+  // A search's tree, grown once.
+  const grown_of = (search) => {
+    const key = `${search.check} ${search.limit}`;
+    if (!grown_at.has(key)) {
+      grown_at.set(key, river_search.grow(search, loads));
+    }
+    return grown_at.get(key);
+  };
+
+  // What one shared list loses at `limit`: the solutions the program's check
+  // prints there, from its tally, each followed through the shared list's
+  // search; null where either is not counted.
+  const losses_at = (limit) => {
+    const tallied = tally_at("branch", limit);
+    const searches = limit <= drawn_to("shared") ? searches_with("shared") : null;
+    return tallied === null || searches === null ? null
+      : river_search.shared_losses(grown_of(searches[limit]), river_search.costs_from_tally(tallied).printed_loads);
   };
 
   // One search of the C++: its tree, its cost, its first step.
   const show_search = (search) => {
     set_playing(false);
-    const key = `${search.check} ${search.limit}`;
-    if (!grown_at.has(key)) {
-      grown_at.set(key, river_search.grow(search, loads));
-    }
-    grown = grown_at.get(key);
+    grown = grown_of(search);
     tally = { right: 0, asked: 0 };
     element("watch-judged").textContent = "";
     element("watch-counted").hidden = true;
     element("watch-stage").hidden = false;
     element("watch-inside").hidden = false;
     element("watch-position").hidden = false;
-    element("watch-cost").textContent = cost_words(river_search.costs(search));
+    const costs = river_search.costs(search);
+    const path = river_search.path_costs(grown);
+    element("watch-cost").textContent = cost_words(costs, path);
+    element("watch-counts").textContent = river_search.counts_words(costs);
+    element("watch-measured-limited").textContent = river_search.limited_words(costs, path, search.check, loads.length);
+    const losses = search.check === "shared" ? losses_at(search.limit) : null;
+    element("watch-check-note").hidden = losses === null;
+    element("watch-check-note").textContent = losses === null ? "" : river_search.shared_note(search.limit, losses);
     element("tree-sheet").innerHTML = river_tree_view.outline(grown);
     river_tree_view.build(grown);
     element("watch-pass").hidden = !deepening();
@@ -319,6 +425,12 @@ const river_watch = (() => {
     k = 0;
     show();
   };
+
+  // What a search of the puzzle costs in the textbook's terms, as the C++
+  // counts it: edition 3 or 4 of the textbook's, or 0 the program's, at
+  // `limit`, deepened with -1; null for no limit, or when it cannot be read.
+  const costs_of = (edition, limit) => (limit === null ? null : read_or_refuse(() => river_trace_reader.read_textbook_costs(
+    text_of(library._river_crossing_textbook_costs(puzzle.m, puzzle.c, puzzle.boat, edition, limit)))));
 
   // The tally of `check` at `limit`, asked limit by limit from 0, or null.
   const tally_at = (check, limit) => {
@@ -361,11 +473,17 @@ const river_watch = (() => {
     const drawn = `${again} the tree is drawn up to limit ${deepest}, where the search makes ` +
       `${count(largest.calls)} calls in ${count(steps(largest))} steps. Trees of up to ${DRAWN} calls are drawn.`;
     const figures = tallied && river_search.costs_from_tally(tallied);
-    element("watch-cost").textContent = tallied ? cost_words(figures) : "";
+    // The C++ counts the frontier of the program's own search, not drawn.
+    const counted = tallied && check === "branch" ? costs_of(0, limit) : null;
+    const path = tallied && { deepest: figures.calls_per_depth.length, frontier: counted === null ? null : counted.frontier };
+    element("watch-cost").textContent = tallied ? cost_words(figures, path) : "";
+    element("watch-counts").textContent = tallied ? river_search.counts_words(figures) : "";
+    element("watch-measured-limited").textContent = tallied ? river_search.limited_words(figures, path, check, loads.length) : "";
     element("watch-counted").textContent = `${opening} the search at limit ${limit} ` + (tallied ? `makes ` +
       `${count(figures.calls)} calls in ${count(steps(figures))} steps, too many to follow one by one, so it is ` +
       `counted here and not drawn. ${drawn}` : `is not counted: a limit is counted after one of up to ${count(COUNTED)} calls. ${drawn}`);
     element("watch-counted").hidden = false;
+    element("watch-check-note").hidden = true;
     element("watch-stage").hidden = true;
     element("watch-inside").hidden = true;
     element("watch-position").hidden = true;
@@ -502,9 +620,12 @@ const river_watch = (() => {
   // while it is counted.
   const on_key = (event) => {
     const arrow = event.key.length > 1;
+    // A check box has no use for a digit: ticked to predict, it passes the
+    // answers on at once.
+    const answer_on_box = /^[1-6]$/.test(event.key) && event.target.matches("input[type=checkbox]");
     if (!KEYS.includes(event.key) || event.altKey || event.ctrlKey || event.metaKey || (arrow && event.shiftKey) ||
-        event.target.closest("select, input, textarea, [role=region]") !== null || element("watch-view").hidden ||
-        element("watch-stage").hidden) {
+        (event.target.closest("select, input, textarea, [role=region]") !== null && !answer_on_box) ||
+        element("watch-view").hidden || element("watch-stage").hidden) {
       return;
     }
     event.preventDefault();
@@ -533,9 +654,28 @@ const river_watch = (() => {
     });
   };
 
-  // The printout is the tree's outline while this part is asked for.
+  // The printout is the tree's outline when it is asked for, and whenever
+  // the search is open, unless the solutions were opened after it: the page
+  // prints what is open, the part opened last if both are.
   const set_sheet = () => {
-    element("tree-sheet").hidden = !(print_asked || location.hash === "#watch");
+    const open = !element("watch").hidden;
+    element("tree-sheet").hidden = broken || !(print_asked || (open && (element("solutions").hidden || opened_last === "watch")));
+  };
+
+  // Which part was opened last, as the page opens or shuts them.
+  const follow_parts = () => {
+    opened_last = element("watch").hidden ? "solutions" : "watch";
+    const watcher = new MutationObserver((records) => {
+      for (const record of records) {
+        if (!record.target.hidden) {
+          opened_last = record.target.id;
+        }
+      }
+      set_sheet();
+    });
+    for (const part of ["watch", "solutions"]) {
+      watcher.observe(element(part), { attributeFilter: ["hidden"] });
+    }
   };
 
   const print = () => {
@@ -606,7 +746,9 @@ const river_watch = (() => {
     if (counted && !broken) {
       const whole = rows.filter((row) => !row.includes(null));
       const costs = (i) => whole.map((row) => river_search.costs_from_tally(row[i]));
-      notes("watch-what-if-notes", river_search.what_if_notes(costs(0), costs(1), costs(2)));
+      const first = costs(0).find((cost) => cost.printed_count > 0);
+      const losses = first === undefined ? null : losses_at(first.limit);
+      notes("watch-what-if-notes", river_search.what_if_notes(costs(0), costs(1), costs(2), losses));
     }
   };
 
@@ -627,6 +769,7 @@ const river_watch = (() => {
     element("watch-problem").hidden = false;
     element("watch-view").hidden = true;
     element("tree-sheet").replaceChildren();
+    set_sheet();
     if (grown !== null) {
       river_tree_view.clear();
       grown = null;
@@ -658,6 +801,52 @@ const river_watch = (() => {
     }).join("");
   };
 
+  // What deepening measures over its passes, and why it costs what it does.
+  const measure_deepening = () => {
+    const costs = across_costs();
+    const passes = river_search.deepen(costs);
+    const drawn = passes.every((each) => each.limit <= drawn_to("branch"));
+    const path = drawn
+      ? passes.map((each) => river_search.path_costs(grown_of(searches_with("branch")[each.limit])))
+        .reduce((most, one) => ({ deepest: Math.max(most.deepest, one.deepest), frontier: Math.max(most.frontier, one.frontier) }))
+      : { deepest: Math.max(...passes.map((each) => costs[each.limit].calls_per_depth.length)), frontier: null };
+    element("watch-measured-deepening").textContent = river_search.deepening_words(passes, path);
+    notes("watch-measured-notes", [river_search.deepening_note(passes, costs[passes[passes.length - 1].limit])].filter(Boolean));
+  };
+
+  // How the program's search differs from the textbook's, in either
+  // edition's form, the textbook's searched by the C++ on the same puzzle.
+  const say_textbook = () => {
+    const program = across_costs();
+    const printing = program.find((cost) => cost.printed_count > 0);
+    const before = printing !== undefined && printing.limit > 0 ? printing.limit - 1 : null;
+    const after = printing !== undefined && printing.limit + 1 < program.length ? printing.limit + 1 : null;
+    const third = { at0: costs_of(3, 0), after: costs_of(3, after), deepening: costs_of(3, -1) };
+    const fourth = { at0: costs_of(4, 0), before: costs_of(4, before), deepening: costs_of(4, -1) };
+    if (!broken) {
+      notes("watch-textbook", river_search.textbook_notes({ program, passes: river_search.deepen(program), third, fourth }));
+    }
+  };
+
+  // The example of a shared list losing every solution within its limit,
+  // counted by the C++ when the page is drawn, and a link that shows it.
+  const EXAMPLE = { each: 3, boat: 3, limit: 5 };
+  const say_incomplete = () => {
+    const tallied = (check) => read_or_refuse(() => river_trace_reader.read_tallies(text_of(library._river_crossing_puzzle_tallies(
+      EXAMPLE.each, EXAMPLE.each, EXAMPLE.boat, EXAMPLE.limit, EXAMPLE.limit, CHECK_NUMBERS[check])), EXAMPLE.limit, EXAMPLE.limit,
+    { totals: { m: EXAMPLE.each, c: EXAMPLE.each }, loads: river_trace_reader.read_loads(text_of(library._river_crossing_loads(EXAMPLE.boat))) })[0]);
+    const [branch, shared] = [tallied("branch"), tallied("shared")];
+    if (branch === null || shared === null) {
+      return;
+    }
+    const n = (entry) => entry.printed.length;
+    const link = `${river_puzzle.link("watch", EXAMPLE)}&limit=${EXAMPLE.limit}&check=shared`;
+    element("watch-incomplete").innerHTML = "One list of visited states shared by every branch can make depth-limited search " +
+      `miss solutions within its limit: with ${EXAMPLE.each} of each and a boat of ${EXAMPLE.boat}, at limit ${EXAMPLE.limit}, ` +
+      `the program's check prints ${n(branch)} solutions and the shared list ${n(shared) === 0 ? "none" : n(shared)}. ` +
+      `<a href="${link}">Watch that search with the shared list</a>.`;
+  };
+
   const say_order = () => {
     const said = loads.map((load) => `${river_scene.load_words(load)} (${bank(load)})`);
     element("watch-order").textContent = `Every call tries the loads in this order: ${said.join(", ")}.`;
@@ -685,11 +874,33 @@ const river_watch = (() => {
     fill_limits(costs);
     say_order();
     across_tables();
+    measure_deepening();
+    say_textbook();
     const deepen = element("watch-deepen");
     deepen.checked = false;
     deepen.disabled = !can_deepen();
     say_why(deepen, "Deepen from 0", deepen.disabled ? `its passes go past the trees of up to ${DRAWN} calls drawn` : null);
     set_deepening();
+  };
+
+  // A link that names a limit or a repeat check, as well as the puzzle the
+  // chooser follows first, shows that search.
+  const follow_link = () => {
+    const { search } = river_puzzle.read_link(location.hash);
+    if (search === undefined || broken) {
+      return;
+    }
+    if (deepening()) {
+      element("watch-deepen").checked = false;
+      set_deepening();
+    }
+    if (search.check !== null) {
+      element("watch-check").value = search.check;
+    }
+    if ([...element("watch-limit").options].some((option) => option.value === String(search.limit))) {
+      element("watch-limit").value = String(search.limit);
+    }
+    choose();
   };
 
   // Watches another puzzle, or the program's: 1 to 8 of each, a boat for 1 to 5.
@@ -739,10 +950,12 @@ const river_watch = (() => {
     }
     element("watch-print").addEventListener("click", print);
     element("watch").addEventListener("keydown", on_key);
-    window.addEventListener("hashchange", set_sheet);
-    window.addEventListener("beforeprint", set_sheet);
     window.addEventListener("afterprint", after_print);
+    window.addEventListener("hashchange", follow_link);
+    follow_parts();
     read_puzzle();
+    say_incomplete();
+    follow_link();
     set_sheet();
   };
 

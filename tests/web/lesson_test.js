@@ -259,7 +259,7 @@ async function press(page, control, byKey) {
         await page.keyboard.press(byKey);
         const kept = await control.evaluate((element) => element === document.activeElement);
         const focused = await focusedName(page);
-        expect(kept || focused === "Show the solutions",
+        expect(kept || focused === "Show the program's solutions",
             `after ${await control.getAttribute("aria-label") || await control.innerText()} the focus moved to ${focused}`);
     } else {
         await control.click();
@@ -512,6 +512,16 @@ const checks = {
         })],
     ],
     screens: (browser) => [
+        ["360 by 800, a game won: the way on to the solutions just under the message that points to it, both in the window",
+            () => withVisit(browser, siteUrl, { viewport: { width: 360, height: 800 } }, async (page) => {
+                await playSolution(page, sweep[0]);
+                const result = await page.locator("#play-result").innerText();
+                expect(result.includes("Show the program's solutions to compare your way with theirs"), `the end says ${JSON.stringify(result)}`);
+                const [message, way] = [await page.locator("#play-result").boundingBox(), await page.locator("#play-to-solutions").boundingBox()];
+                expect(await focusedId(page) === "play-to-solutions" && message.y >= 0 && way.y >= message.y + message.height &&
+                    way.y - (message.y + message.height) < 48 && way.y + way.height <= 800,
+                `the message at ${JSON.stringify(message)} and the way on at ${JSON.stringify(way)}, the focus on ${await focusedId(page)}`);
+            })],
         ["1280 by 900: the picture, the controls and the sentence on one screen",
             () => withVisit(browser, solutionsUrl, {}, async (page) => {
                 await page.getByRole("heading", { name: "Step through a solution" }).evaluate((h) => h.scrollIntoView());
@@ -756,10 +766,18 @@ const checks = {
                     const result = await page.locator("#play-result").innerText();
                     expect(/^Everyone is across in 11 crossings: as few as the shortest solutions the program found\./.test(result),
                         `the end says ${JSON.stringify(result)}`);
-                    expect(await focusedId(page) === "to-solutions", "the focus is not on Show the solutions at the end");
+                    // The way on to the solutions is beside the message: the
+                    // focus goes there, both in the window, one under the other.
+                    expect(await focusedId(page) === "play-to-solutions", "the focus is not on Show the program's solutions at the end");
+                    const [message, way] = [await page.locator("#play-result").boundingBox(), await page.locator("#play-to-solutions").boundingBox()];
+                    const height = page.viewportSize().height;
+                    expect(way.y >= message.y + message.height && way.y - (message.y + message.height) < 48 && way.y + way.height <= height &&
+                        message.y >= 0, `the message at ${JSON.stringify(message)} and the way on at ${JSON.stringify(way)}`);
                     expect(!(await page.locator("#output").isVisible()), "the solutions are in sight before they are asked for");
                 }
-                await playControls(page).show.click();
+                await page.locator("#play-to-solutions").click();
+                expect(await page.locator("#output").isVisible() && await focusedId(page) === "lesson-heading" &&
+                    !(await page.locator("#play-to-solutions").isVisible()), "Show the program's solutions does not open them");
                 await expectState(page, sweep[0], 0);
             })],
         ...[
@@ -823,7 +841,7 @@ const checks = {
             })]),
         ...[
             [1, false, "Everyone is across in 13 crossings: 2 more than the shortest solutions the program found, which take 11. " +
-                "Show the solutions to compare your way with the program's, or Start over to play again."],
+                "Show the program's solutions to compare your way with theirs, or Start over to play again."],
             [2, true, "Everyone is across in 15 crossings: 4 more than the shortest solutions the program found, which take 11. " +
                 "Compare your way with the program's solutions below, or Start over to play again."],
         ].map(([detours, shownFirst, words]) => [`a longer finish, ${detours * 2} crossings more${shownFirst ? ", the solutions shown" : ""}: ` +
@@ -884,15 +902,15 @@ const checks = {
                 await expectMoves(true);
                 await expectNoViolations(page, "play, everyone across");
                 // The focus is on the solutions' control, which says how the game went.
-                const description = async () => {
+                const description = async (name = "Show the program's solutions") => {
                     const cdp = await page.context().newCDPSession(page);
                     const { nodes } = await cdp.send("Accessibility.getFullAXTree");
-                    const control = nodes.find((node) => node.role.value === "button" && node.name.value === "Show the solutions");
-                    return control.description ? control.description.value : "";
+                    const control = nodes.find((node) => node.role.value === "button" && node.name.value === name);
+                    return control === undefined ? null : control.description ? control.description.value : "";
                 };
                 const told = await description();
                 expect(told === "Everyone is across in 11 crossings: as few as the shortest solutions the program found. " +
-                    "Show the solutions to compare your way with the program's, or Start over to play again.",
+                    "Show the program's solutions to compare your way with theirs, or Start over to play again.",
                     `the control that has the focus at the end says ${JSON.stringify(told)}`);
                 const end = await playSnapshot(page);
                 for (const name of moves) {
@@ -909,7 +927,9 @@ const checks = {
                 await expectMoves(true);
                 await playMoves(page, ["startOver"]);
                 await expectMoves(false);
-                expect(await description() === "", "after Start over the solutions' control still tells of the last game");
+                expect(await description() === null && await description("Show the solutions") === "" &&
+                    await page.locator("#play-to-solutions").getAttribute("aria-describedby") === null,
+                "after Start over the way on to the solutions is still offered, or a control still tells of the last game");
                 expect((await playSnapshot(page)).count === "Crossings made: 0", "Start over does not begin again");
             })],
         ...[
@@ -963,8 +983,9 @@ const checks = {
             })],
         ["every control of the game is reached by the Tab key", () => withVisit(browser, siteUrl, {}, async (page) => {
             await openPlay(page);
-            const names = await page.locator("#play button").evaluateAll((controls) =>
-                controls.map((control) => control.getAttribute("aria-label") || control.textContent));
+            // Those in sight: the way on to the solutions is shown once the game is won.
+            const names = await page.locator("#play button").evaluateAll((controls) => controls.filter((control) => control.checkVisibility())
+                .map((control) => control.getAttribute("aria-label") || control.textContent));
             const reached = new Set();
             for (let i = 0; i < 40; ++i) {
                 await page.keyboard.press("Tab");

@@ -131,6 +131,30 @@ describe("the puzzle a link names", () => {
         }
     });
 
+    test("a search named by its limit and repeat check, with the puzzle or without", () => {
+        const cases = [
+            ["#watch?missionaries=3&boat=3&limit=5&check=shared", { each: 3, boat: 3 }, { limit: 5, check: "shared" }],
+            ["#watch?limit=0", PROGRAMS, { limit: 0, check: null }],
+            ["#watch?check=off&missionaries=4", { each: 4, boat: 2 }, { limit: null, check: "off" }],
+            ["#watch?limit=15&check=branch", PROGRAMS, { limit: 15, check: "branch" }],
+        ];
+        for (const [fragment, named, search] of cases) {
+            assert.deepEqual(plain(puzzle.read_link(fragment)), { part: "watch", puzzle: named, problem: null, search }, fragment);
+        }
+        const refused = [
+            ["#watch?limit=16", "The link gives limit as \"16\", not 0 to 15."],
+            ["#watch?limit=05", "The link gives limit as \"05\", not 0 to 15."],
+            ["#watch?limit=", "The link gives limit as \"\", not 0 to 15."],
+            ["#watch?check=shared&check=off", "The link gives check twice."],
+            ["#watch?check=none", "The link gives check as \"none\", not branch, shared or off."],
+            ["#watch?check=hasOwnProperty", "The link gives check as \"hasOwnProperty\", not branch, shared or off."],
+            ["#watch?limits=5", "The link names \"limits\", which no puzzle has."],
+        ];
+        for (const [fragment, problem] of refused) {
+            assert.deepEqual(plain(puzzle.read_link(fragment)), { part: "watch", puzzle: PROGRAMS, problem: `${problem} ${OWN}` }, fragment);
+        }
+    });
+
     test("a fragment that is not percent-encoded text is read as it is", () => {
         assert.deepEqual(plain(puzzle.read_link("#play?missionaries=%E0")).puzzle, PROGRAMS);
     });

@@ -44,6 +44,9 @@ function ownTree(search) {
     const open = [];
     // The open calls and how many loads each has tried.
     const frames = [];
+    // How many states a shared list would hold: the start from the first
+    // step, and each state a load is admitted to from that load's step.
+    let listed = 0;
     const sameState = (a, b) => a.left.m === b.left.m && a.left.c === b.left.c && a.boat === b.boat;
     search.events.forEach((event, k) => {
         let id = null;
@@ -54,11 +57,13 @@ function ownTree(search) {
                     outcome: null, diagram: null, created: k });
             }
             id = open.length === 0 ? 0 : items.length - 1;
+            listed += open.length === 0 ? 1 : 0;
             open.push(id);
             frames.push({ item: id, tried: 0 });
         } else if (event.kind === "load") {
             const parent = items[open[open.length - 1]];
             const admitted = event.verdict.reason === "admitted";
+            listed += admitted ? 1 : 0;
             const next = search.events[k + 1];
             frames[frames.length - 1].tried += 1;
             const reached = crossed(parent.state, event.load);
@@ -86,7 +91,7 @@ function ownTree(search) {
         }
         const branch = [...open];
         steps.push({ event, item: id, branch, frames: frames.map((frame) => ({ ...frame })),
-            crossings: branch.slice(1).map((b) => ({ m: items[b].load.m, c: items[b].load.c, to: items[b].state.boat })) });
+            crossings: branch.slice(1).map((b) => ({ m: items[b].load.m, c: items[b].load.c, to: items[b].state.boat })), listed });
     });
     for (const item of items) {
         const siblings = items.filter((other) => other.parent === item.parent);
@@ -435,7 +440,7 @@ describe("across: the limits side by side", () => {
             calls_per_depth: own.calls_per_depth,
             printed: own.printed,
             sentence: own.limit === 10
-                ? `Limit 10 makes the same ${calls} calls and stops one crossing short: the ${own.cuts} calls at depth 11 are cut, so it prints nothing.`
+                ? `Limit 10 makes the same ${calls} calls and stops one crossing short: the ${own.cuts} calls at depth 11 are cut, so it prints nothing and returns cutoff.`
                 : own.limit === 11
                     ? `Limit 11 makes the same ${calls} calls and finds everyone across at exactly 11 crossings and prints the ${own.printed.length} solutions.`
                     : `Limit ${own.limit} makes the same ${calls} calls and reaches the goal early, at ${goalDepth} crossings, ` +
@@ -449,7 +454,7 @@ describe("across: the limits side by side", () => {
         const rows = plain(riverSearch.across(tallies.map((tally) => riverSearch.costs_from_tally(tally))));
         const calls = tallies.map((tally) => tally.calls.reduce((a, b) => a + b));
         assert.deepEqual(rows.map((row) => row.sentence), [
-            `Limit 10 makes ${calls[0]} calls and stops one crossing short: the ${tallies[0].cuts} calls at depth 11 are cut, so it prints nothing.`,
+            `Limit 10 makes ${calls[0]} calls and stops one crossing short: the ${tallies[0].cuts} calls at depth 11 are cut, so it prints nothing and returns cutoff.`,
             `Limit 11 makes ${calls[1]} calls and finds everyone across at exactly 11 crossings and prints the 4 solutions.`,
             `Limit 12 makes ${calls[2]} calls and reaches the goal early on the same 4 branches and prints nothing.`,
             `Limit 13 makes ${calls[3]} calls and finds everyone across at exactly 13 crossings and prints the 56 solutions.`,
@@ -461,7 +466,7 @@ describe("across: the limits side by side", () => {
         const tallies = plain(traceReader.read_tally(texts.tallies.shared));
         const rows = plain(riverSearch.across(tallies.map((tally) => riverSearch.costs_from_tally(tally))));
         assert.deepEqual(rows.map((row) => row.sentence).slice(0, 3), [
-            "Limit 10 makes the same 15 calls and stops one crossing short: the 1 call at depth 11 is cut, so it prints nothing.",
+            "Limit 10 makes the same 15 calls and stops one crossing short: the 1 call at depth 11 is cut, so it prints nothing and returns cutoff.",
             "Limit 11 makes the same 15 calls and finds everyone across at exactly 11 crossings and prints the one solution.",
             "Limit 12 makes the same 15 calls and reaches the goal early on the same 1 branch and prints nothing.",
         ]);
@@ -560,14 +565,31 @@ const OWN_LOADS = [{ m: 2, c: 0 }, { m: 0, c: 2 }, { m: 1, c: 1 }, { m: 1, c: 0 
 const OWN_ORDER = OWN_LOADS;
 
 // The tests' own call stack after each step: a frame pushed by each call,
-// popped by its return, each trying its loads in turn.
+// popped by its return, each trying its loads in turn; and the frontier as
+// the textbook counts it, by the puzzle's rules as these tests write them: a
+// call within the limit that is not the goal is expanded, and its actions,
+// the loads on its bank that leave both banks safe, go on the frontier, each
+// coming off as it is tried.
 function ownStacks(search, OWN_LOADS = OWN_ORDER) {
     const frames = [];
+    const totals = { m: search.events[0].left.m, c: search.events[0].left.c };
+    const safe = (bank) => bank.m === 0 || bank.m >= bank.c;
+    const actions = (event) => {
+        const sign = event.depth % 2 === 0 ? -1 : 1;
+        const from = event.depth % 2 === 0 ? event.left : event.right;
+        return OWN_LOADS.filter((load) => {
+            const left = { m: event.left.m + sign * load.m, c: event.left.c + sign * load.c };
+            return from.m >= load.m && from.c >= load.c && safe(left) && safe({ m: totals.m - left.m, c: totals.c - left.c });
+        }).length;
+    };
     return search.events.map((event, k) => {
         if (event.kind === "call") {
-            frames.push({ depth: event.depth, left: event.left, right: event.right, tried: 0, stopped: null });
+            const expanded = event.depth <= search.limit && event.left.m + event.left.c > 0;
+            frames.push({ depth: event.depth, left: event.left, right: event.right, tried: 0, stopped: null,
+                actions: expanded ? actions(event) : 0 });
         } else if (event.kind === "load") {
             frames[frames.length - 1].tried += 1;
+            frames[frames.length - 1].actions -= ["absent", "unsafe"].includes(event.verdict.reason) ? 0 : 1;
         } else if (event.kind === "back") {
             frames.pop();
         }
@@ -586,6 +608,8 @@ function ownStacks(search, OWN_LOADS = OWN_ORDER) {
             }),
             pushed: event.kind === "call" ? event.depth : null,
             popped: event.kind === "back" ? event.depth : null,
+            frontier: frames.reduce((sum, frame) => sum + frame.actions, 0),
+            trying: frames.filter((frame) => frame.actions > 0).length,
         };
     });
 }
@@ -613,52 +637,139 @@ describe("stack: the call stack at each step", () => {
     });
 });
 
-// The source the page's code view is made from, and the line the tests find,
-// by the code's shape, that makes each kind of event.
+// The source the page's code view is made from, its two listings as the
+// tests cut them out (the search step, solve to cross_from; the judge of a
+// load, is_safe to judge), and the lines the tests find, by the code's shape,
+// that take part in each kind of event.
 const sourceLines = require("fs").readFileSync(require("path").join(__dirname, "..", "..", "src", "crossing.cpp"), "utf8").split("\n");
-function ownCodeLine(lines, event) {
-    const after = (pattern) => lines.findIndex((line) => pattern.test(line)) + 1;
-    const solveAt = lines.findIndex((line) => /^void Crossing::solve\(/.test(line));
-    const stepCall = lines.findIndex((line, i) => i > solveAt && /^\s+step\(depth\);$/.test(line));
-    if (event.kind === "call") {
-        return stepCall - 1;
+function ownListing(lines, first, last) {
+    const from = lines.findIndex((line) => first.test(line));
+    const to = lines.findIndex((line, i) => i > lines.findIndex((other) => last.test(other)) && line === "}");
+    return lines.slice(from, to + 1);
+}
+const stepListing = (lines) => ownListing(lines, /^void Crossing::solve\(/, /^void Crossing::cross_from\(/);
+const judgeListing = (lines) => ownListing(lines, /^bool is_safe\(/, /^inline Verdict Crossing::judge\(/);
+
+// The tests that hold line `at`: each opening brace it lies within, up to
+// the function's, that is an if, or an else of one, as that if.
+function enclosingIfs(lines, at) {
+    const indent = (line) => line.length - line.trimStart().length;
+    const found = [];
+    let within = indent(lines[at]);
+    for (let i = at - 1; i >= 0 && within > 0; --i) {
+        if (lines[i].trim() === "" || indent(lines[i]) >= within || !lines[i].endsWith("{")) {
+            continue;
+        }
+        within = indent(lines[i]);
+        let opener = i;
+        if (/^\s*\} else \{$/.test(lines[i])) {
+            opener = lines.findLastIndex((line, k) => k < i && indent(line) === within && /^\s*if \(/.test(line));
+        }
+        if (/^\s*if \(/.test(lines[opener])) {
+            found.unshift(opener);
+        }
     }
-    if (event.kind === "back") {
-        return stepCall + 1;
-    }
-    if (event.kind === "load") {
-        return event.verdict.reason === "absent" ? after(/if \(!can_carry\(from, load\)\)/) : after(/path\.push_back\(to\);/);
-    }
-    return { cut: after(/if \(depth > limit\)/), goal: after(/print_solution\(\);/),
-        early: lines.findIndex((line, i) => i > after(/print_solution\(\);/) && /} else {/.test(line)) + 1 }[event.kind];
+    return found;
 }
 
-describe("code_line: the line of the code that makes each step", () => {
-    test("every event of limits 3, 10 and 11 and the shared list at 11, found by the code's shape", () => {
+function ownMarks(step, judge, event) {
+    const find = (lines, pattern, from = 0) => lines.findIndex((line, k) => k >= from && pattern.test(line));
+    const solveAt = find(step, /^void Crossing::solve\(/);
+    const stepCall = find(step, /^\s+step\(depth\);$/, solveAt);
+    const printed = find(step, /print_solution\(\);/);
+    const judgedTell = find(step, /path\.push_back\(to\);/) + 1;
+    const tells = {
+        call: () => stepCall - 1,
+        back: () => stepCall + 1,
+        cut: () => find(step, /if \(depth > limit\) \{/) + 1,
+        goal: () => printed + 1,
+        early: () => find(step, /\} else \{/, printed) + 1,
+        load: () => (event.verdict.reason === "absent" ? find(step, /if \(!can_carry\(from, load\)\) \{/) + 1 : judgedTell),
+    }[event.kind]();
+    const decides = event.kind === "load" && event.verdict.reason !== "absent" ? [judgedTell + 1]
+        : ["cut", "goal", "early", "load"].includes(event.kind) ? enclosingIfs(step, tells) : [];
+    // After a call's return, what follows the test that made the call, to
+    // the end of the loop over the loads.
+    const called = find(step, /^\s+solve\(depth \+ 1\);$/);
+    const closing = find(step, /^ {8}\}$/, called);
+    const restores = event.kind === "back" && event.depth > 0
+        ? Array.from({ length: find(step, /^ {4}\}$/, closing) - closing - 1 }, (_, i) => closing + 1 + i) : [];
+    const line = (pattern) => find(judge, pattern);
+    const after = (pattern) => [line(pattern), line(pattern) + 1];
+    const isSafe = line(/^bool is_safe\(/) + 1;
+    const carry = line(/^bool can_carry\(/);
+    const verdict = event.kind === "load" ? event.verdict : null;
+    const judges = verdict === null ? [] : {
+        absent: () => Array.from({ length: find(judge, /^\}$/, carry) - carry - 1 }, (_, i) => carry + 1 + i),
+        repeat: () => after(/if \(is_equal\(path\.back\(\), path\[i\]\)\) \{/),
+        seen: () => after(/std::find\(visited\.begin\(\), visited\.end\(\), latest_state\(\)\)/),
+        unsafe: () => [isSafe, ...after(new RegExp(`if \\(!is_safe\\(${verdict.side}_bank\\)\\) \\{`))],
+        admitted: () => [judge.findLastIndex((text) => /^\s+return /.test(text))],
+    }[verdict.reason]();
+    return { tells, decides, judges, restores };
+}
+
+describe("code_marks: the lines of the code that make each step", () => {
+    test("every event of limits 3, 10, 11 and 13 and the shared list at 11, found by the code's shape", () => {
+        const [step, judge] = [stepListing(sourceLines), judgeListing(sourceLines)];
+        const seen = new Set();
         for (const search of [ranges.branch[3], ranges.branch[10], ranges.branch[11], ranges.branch[13], ranges.shared[11]]) {
             for (const event of search.events) {
-                const at = riverSearch.code_line(sourceLines, event);
-                assert.equal(at, ownCodeLine(sourceLines, event), `${search.check}, limit ${search.limit}: ${JSON.stringify(event)}`);
-                assert.ok(at >= 0);
+                const marks = plain(riverSearch.code_marks(step, judge, event));
+                assert.deepEqual(marks, ownMarks(step, judge, event), `${search.check}, limit ${search.limit}: ${JSON.stringify(event)}`);
+                assert.ok(marks.tells >= 0);
+                seen.add(JSON.stringify(marks));
             }
         }
+        // Each kind of step and verdict marks its own lines: a call, a return
+        // to the start and one to a call, a cut, a goal, an early goal, and a
+        // load not on the bank, a repeat, seen, unsafe either side, admitted.
+        assert.equal(seen.size, 12);
     });
 
-    test("the line follows the text wherever it is, and none is found in code without it", () => {
-        // The first two lines have the verdicts' words but make no event.
-        const listing = ["bool Crossing::is_valid() const { return judge().is_admitted(); }", "    return Verdict::absent();",
+    test("each kind's lines, as these tests read them in the code", () => {
+        const [step, judge] = [stepListing(sourceLines), judgeListing(sourceLines)];
+        const text = (lines, indices) => indices.map((i) => lines[i].trim());
+        const marks = (event) => plain(riverSearch.code_marks(step, judge, event));
+        const cut = marks({ kind: "cut", depth: 4 });
+        assert.deepEqual(text(step, cut.decides), ["if (depth > limit) {"]);
+        assert.deepEqual(text(step, marks({ kind: "goal", depth: 11, diagram: 1 }).decides),
+            ["if (is_equal(left_bank, Member(0, 0))) {", "if (depth == limit) {"]);
+        const back = marks({ kind: "back", depth: 3 });
+        assert.deepEqual(text(step, back.restores), ["left_bank = l_bank;", "right_bank = r_bank;", "path.pop_back();"]);
+        assert.deepEqual(marks({ kind: "back", depth: 0 }).restores, []);
+        const unsafe = marks({ kind: "load", depth: 0, load: { m: 2, c: 0 }, verdict: { reason: "unsafe", side: "left", bank: { m: 1, c: 3 } } });
+        assert.deepEqual(text(step, unsafe.decides), ["if (is_valid()) {"]);
+        assert.deepEqual(text(judge, unsafe.judges).map((line) => line.slice(0, 30)),
+            ["return bank.get_missionaries()", "if (!is_safe(left_bank)) {", "return Verdict::unsafe(Reason:"]);
+        const absent = marks({ kind: "load", depth: 1, load: { m: 2, c: 0 }, verdict: { reason: "absent" } });
+        assert.deepEqual(text(step, absent.decides), ["if (!can_carry(from, load)) {"]);
+        assert.equal(absent.judges.length, 2);
+        assert.ok(text(judge, absent.judges).every((line) => line.includes("load.get_")));
+    });
+
+    test("the lines follow the text wherever it is, and none is found in code without it", () => {
+        const step = ["bool Crossing::is_valid() const { return judge().is_admitted(); }", "    return Verdict::absent();",
             "    tell([&] { return Search_event::back(depth); });", "        tell([&] { return Search_event::cut(depth); });",
             "tell([&] { return Search_event::load(depth, load, judge()); });",
-            "tell([&] { return Search_event::load(depth, load, Verdict::absent()); });"];
+            "tell([&] { return Search_event::load(depth, load, Verdict::absent()); });", "if (depth > limit) {",
+            "path.pop_back();", "left_bank = l_bank;"];
+        const judge = ["return Verdict::admitted();", "if (!is_safe(right_bank)) {"];
         const cases = [
-            [{ kind: "back", depth: 0 }, 2], [{ kind: "cut", depth: 4 }, 3],
-            [{ kind: "load", depth: 0, load: { m: 2, c: 0 }, verdict: { reason: "unsafe" } }, 4],
-            [{ kind: "load", depth: 0, load: { m: 2, c: 0 }, verdict: { reason: "seen" } }, 4],
-            [{ kind: "load", depth: 0, load: { m: 2, c: 0 }, verdict: { reason: "absent" } }, 5],
-            [{ kind: "call", depth: 0 }, -1], [{ kind: "goal", depth: 11, diagram: 1 }, -1], [{ kind: "early", depth: 11 }, -1],
+            [{ kind: "back", depth: 0 }, { tells: 2, decides: [], judges: [], restores: [] }],
+            [{ kind: "back", depth: 2 }, { tells: 2, decides: [], judges: [], restores: [7, 8] }],
+            [{ kind: "cut", depth: 4 }, { tells: 3, decides: [6], judges: [], restores: [] }],
+            [{ kind: "load", depth: 0, load: { m: 2, c: 0 }, verdict: { reason: "unsafe", side: "right" } },
+                { tells: 4, decides: [], judges: [1], restores: [] }],
+            [{ kind: "load", depth: 0, load: { m: 2, c: 0 }, verdict: { reason: "admitted" } }, { tells: 4, decides: [], judges: [0], restores: [] }],
+            [{ kind: "load", depth: 0, load: { m: 2, c: 0 }, verdict: { reason: "seen" } }, { tells: 4, decides: [], judges: [], restores: [] }],
+            [{ kind: "load", depth: 0, load: { m: 2, c: 0 }, verdict: { reason: "absent" } }, { tells: 5, decides: [], judges: [], restores: [] }],
+            [{ kind: "call", depth: 0 }, { tells: -1, decides: [], judges: [], restores: [] }],
+            [{ kind: "goal", depth: 11, diagram: 1 }, { tells: -1, decides: [], judges: [], restores: [] }],
+            [{ kind: "early", depth: 11 }, { tells: -1, decides: [], judges: [], restores: [] }],
         ];
         for (const [event, expected] of cases) {
-            assert.equal(riverSearch.code_line(listing, event), expected, JSON.stringify(event));
+            assert.deepEqual(plain(riverSearch.code_marks(step, judge, event)), expected, JSON.stringify(event));
         }
     });
 });
@@ -706,7 +817,7 @@ describe("deepen: iterative deepening, pass by pass", () => {
         let total = 0;
         const expected = owns.slice(0, 12).map((own) => {
             total += own.calls;
-            return { limit: own.limit, calls: own.calls, total, printed_count: own.printed.length };
+            return { limit: own.limit, calls: own.calls, total, printed_count: own.printed.length, cuts: own.cuts };
         });
         assert.deepEqual(passes, expected);
         assert.deepEqual(passes.map((pass) => pass.calls), [4, 6, 10, 12, 14, 16, 18, 20, 22, 26, 30, 30]);
@@ -714,10 +825,15 @@ describe("deepen: iterative deepening, pass by pass", () => {
     });
 
     test("with nothing printed, every pass given; with the first pass printing, that pass alone", () => {
-        const cost = (limit, calls, printed) => ({ limit, calls, printed_count: printed });
+        const cost = (limit, calls, printed) => ({ limit, calls, printed_count: printed, cuts: 0 });
         assert.deepEqual(plain(riverSearch.deepen([cost(0, 1, 0), cost(1, 3, 0)])),
-            [{ limit: 0, calls: 1, total: 1, printed_count: 0 }, { limit: 1, calls: 3, total: 4, printed_count: 0 }]);
-        assert.deepEqual(plain(riverSearch.deepen([cost(0, 2, 1), cost(1, 3, 1)])), [{ limit: 0, calls: 2, total: 2, printed_count: 1 }]);
+            [{ limit: 0, calls: 1, total: 1, printed_count: 0, cuts: 0 }]);
+        assert.deepEqual(plain(riverSearch.deepen([{ ...cost(0, 1, 0), cuts: 2 }, cost(1, 3, 0)])),
+            [{ limit: 0, calls: 1, total: 1, printed_count: 0, cuts: 2 }, { limit: 1, calls: 3, total: 4, printed_count: 0, cuts: 0 }]);
+        assert.deepEqual(plain(riverSearch.deepen([cost(0, 2, 1), cost(1, 3, 1)])), [{ limit: 0, calls: 2, total: 2, printed_count: 1, cuts: 0 }]);
+        // A pass that prints stops deepening, though the limit cut other branches.
+        assert.deepEqual(plain(riverSearch.deepen([{ ...cost(0, 2, 1), cuts: 1 }, cost(1, 3, 1)])),
+            [{ limit: 0, calls: 2, total: 2, printed_count: 1, cuts: 1 }]);
     });
 });
 
@@ -742,12 +858,15 @@ describe("the tables explain themselves", () => {
         const kept = [...branch[1].printed_loads].map((loads, i) => (JSON.stringify(loads) === JSON.stringify(shared[1].printed_loads[0]) ? i + 1 : 0))
             .filter((n) => n > 0);
         assert.deepEqual(kept, [1]);
-        assert.deepEqual(plain(riverSearch.what_if_notes(branch, off, shared)), [
+        const losses = ownLosses({ m: 3, c: 3, boat: 2 }, 11);
+        assert.deepEqual(plain(riverSearch.what_if_notes(branch, off, shared, losses)), [
             "With no repeat check, limit 13 prints 56 diagrams where the program prints none: each is one of the 4 solutions " +
             "of 11 crossings with one load rowed there and straight back, a repeat that the program's check turns down.",
             "With one list of visited states shared by every branch, limit 11 makes 15 calls and prints only diagram (01) of " +
-            "the program's 4, losing (02), (03) and (04): the solutions pass through states in common, and the list lets " +
-            "only the first branch to reach a state go on from it, so the others are turned down as seen before.",
+            "the program's 4, losing (02), (03) and (04): (03) and (04) come, after 1 crossing, to a state the list was given by " +
+            "a branch that got there only after 3, with too few crossings left to finish within the limit; (02) comes to the " +
+            "goal itself, which a solution found before had put on the list. The list keeps a state once, however many " +
+            "crossings it took to get there, so another way to it is turned down as seen before.",
         ]);
         // The tests' own look at the 56: each loses a load and its return to
         // become one of the four.
@@ -759,7 +878,370 @@ describe("the tables explain themselves", () => {
         }
         const spoilt = off.map((cost) => (cost.limit === 13 ? { ...cost, printed_loads: [branch[1].printed_loads[0].concat(
             [{ m: 0, c: 1 }, { m: 0, c: 2 }])] } : cost));
-        assert.equal(riverSearch.what_if_notes(branch, spoilt, shared).length, 1);
+        assert.equal(riverSearch.what_if_notes(branch, spoilt, shared, losses).length, 1);
+        assert.equal(riverSearch.what_if_notes(branch, off, shared).length, 1, "a shared note without the losses");
+    });
+});
+
+// The tests' own dump of one search as a tree: each item's parent, by the
+// levels, and the loads from the start to it. Each is dumped once.
+const dumpTrees = new Map();
+function dumpTree(limit, check, p) {
+    const key = JSON.stringify([limit, check, p]);
+    if (!dumpTrees.has(key)) {
+        dumpTrees.set(key, treeOfDump(traceDump(limit, check, p)));
+    }
+    return dumpTrees.get(key);
+}
+
+function treeOfDump(items) {
+    const open = [];
+    items.forEach((item, index) => {
+        while (open.length > 0 && items[open[open.length - 1]].level >= item.level) {
+            open.pop();
+        }
+        item.parent = open.length > 0 ? open[open.length - 1] : null;
+        item.loads = item.parent === null ? [] : [...items[item.parent].loads, item.load];
+        if (item.kind !== "refused") {
+            open.push(index);
+        }
+    });
+    return items;
+}
+
+// What one shared list loses at `limit`, by the tests' own dumps: each
+// solution the program's check prints there followed down the shared list's
+// tree to the load it turns down, and the state it would reach looked up
+// among the states the list was given before, the first with it being the
+// branch that got there first.
+function ownLosses(p, limit) {
+    const solutions = dumpTree(limit, "branch", p).filter((item) => item.outcome === "goal").map((item) => item.loads);
+    const shared = dumpTree(limit, "shared", p);
+    const key = (left, level) => `${left.m} ${left.c} ${level % 2}`;
+    return solutions.map((loads) => {
+        let at = 0;
+        for (let d = 0; d < loads.length; ++d) {
+            const child = shared.findIndex((item) => item.parent === at && item.load.m === loads[d].m && item.load.c === loads[d].c);
+            if (shared[child].kind === "refused") {
+                assert.equal(shared[child].verdict.reason, "seen");
+                const sign = d % 2 === 0 ? -1 : 1;
+                const from = shared[at].left;
+                const reached = key({ m: from.m + sign * loads[d].m, c: from.c + sign * loads[d].c }, d + 2);
+                const first = shared.find((item, i) => i < child && item.kind !== "refused" && key(item.left, item.level) === reached);
+                return { kept: false, at: d + 1, first: first.level - 1, cut: first.outcome === "cut" };
+            }
+            at = child;
+        }
+        return { kept: true };
+    });
+}
+
+describe("shared_losses and shared_note: what one shared list loses, and why", () => {
+    // Each of the four ways a solution is kept or lost, among them.
+    const PUZZLES = [[{ m: 3, c: 3, boat: 2 }, [11]], [{ m: 3, c: 3, boat: 3 }, [5]], [{ m: 4, c: 4, boat: 3 }, [9]]];
+    const read = (p, limit) => {
+        const reading = { totals: { m: p.m, c: p.c }, loads: loadsFor(p.boat).map(({ m, c }) => [m, c]) };
+        const shared = traceReader.read_searches(texts.puzzle_searches(p, 0, limit, 2), 0, limit, "shared", reading)[limit];
+        const tally = traceReader.read_tallies(texts.puzzle_tallies(p, limit, limit, 0), limit, limit, reading)[0];
+        return { shared: riverSearch.grow(shared, loadsFor(p.boat)), solutions: riverSearch.costs_from_tally(tally).printed_loads };
+    };
+
+    test("each solution of the program's check followed through the shared list's search, as the tests' own dumps show it", () => {
+        const kinds = new Set();
+        for (const [p, limits] of PUZZLES) {
+            for (const limit of limits) {
+                const { shared, solutions } = read(p, limit);
+                const losses = plain(riverSearch.shared_losses(shared, solutions));
+                assert.deepEqual(losses, ownLosses(p, limit), `${JSON.stringify(p)}, limit ${limit}`);
+                losses.forEach((loss) => kinds.add(loss.kept ? "kept" : loss.cut ? "cut" : loss.first > loss.at ? "later" : "as soon"));
+            }
+        }
+        assert.deepEqual([...kinds].sort(), ["as soon", "cut", "kept", "later"]);
+    });
+
+    test("three of each with a boat of three at limit 5: none of the six, every one turned down by a state reached later", () => {
+        const losses = ownLosses({ m: 3, c: 3, boat: 3 }, 5);
+        assert.equal(losses.length, 6);
+        assert.ok(losses.every((loss) => !loss.kept && loss.first > loss.at));
+        assert.equal(riverSearch.shared_note(5, losses), "With one list of visited states shared by every branch, limit 5 " +
+            "prints none of the 6 solutions that the program's check prints at this limit: all 6 come, after 1, 2 and 4 " +
+            "crossings, to a state the list was given by a branch that got there only after 3 and 6, with too few crossings " +
+            "left to finish within the limit (4 of them by calls past the limit, which the limit then cut). The list keeps a " +
+            "state once, however many crossings it took to get there, so another way to it is turned down as seen before. " +
+            "With the list, depth-limited search can miss every solution within its limit: it is not complete.");
+    });
+
+    test("the note from losses made up to show each case", () => {
+        const lost = (at, first, cut = false) => ({ kept: false, at, first, cut });
+        assert.equal(riverSearch.shared_note(4, []), "At limit 4 the program's check prints nothing, so one shared list has no " +
+            "solution to lose here.");
+        assert.equal(riverSearch.shared_note(3, [{ kept: true }, { kept: true }]), "With one list of visited states shared by " +
+            "every branch, limit 3 prints all of the 2 solutions that the program's check prints at this limit.");
+        assert.equal(riverSearch.shared_note(7, [{ kept: true }, lost(7, 7)]), "With one list of visited states shared by every " +
+            "branch, limit 7 prints 1 of the 2 solutions that the program's check prints at this limit: it comes to the goal " +
+            "itself, which a solution found before had put on the list. The list keeps a state once, however many crossings it " +
+            "took to get there, so another way to it is turned down as seen before.");
+        const sooner = riverSearch.shared_note(7, [lost(3, 2), lost(5, 5)]);
+        assert.ok(sooner.includes("prints none of the 2 solutions") && sooner.includes(": both come, after 3 and 5 crossings, to a " +
+            "state the list was given by a branch that got there after 2 and 5, and whose own ways on the list then turned down.") &&
+            sooner.endsWith("it is not complete."), sooner);
+        const mixed = riverSearch.shared_note(9, [lost(1, 3), lost(2, 10, true), { kept: true }]);
+        assert.ok(mixed.includes(": both come, after 1 and 2 crossings, to a state the list was given by a branch that got there " +
+            "only after 3 and 10, with too few crossings left to finish within the limit (1 of them by a call past the limit, " +
+            "which the limit then cut)."), mixed);
+        const cut = riverSearch.shared_note(9, [lost(1, 10, true), { kept: true }]);
+        assert.ok(cut.includes(": it comes, after 1 crossing, to a state the list was given by a branch that got there only after 10, " +
+            "with too few crossings left to finish within the limit, by a call past the limit, which the limit then cut."), cut);
+        const end = " The list keeps a state once, however many crossings it took to get there, so another way to it is turned " +
+            "down as seen before.";
+        const opening = (limit, kept, n) => `With one list of visited states shared by every branch, limit ${limit} prints ${kept} of ` +
+            `the ${n} that the program's check prints at this limit: `;
+        const cases = [
+            [9, [lost(1, 10, true), lost(2, 10, true)], `${opening(9, "none", "2 solutions")}both come, after 1 and 2 crossings, to a ` +
+                "state the list was given by a branch that got there only after 10, with too few crossings left to finish within the " +
+                "limit, by calls past the limit, which the limit then cut."],
+            [7, [lost(7, 8), { kept: true }], `${opening(7, 1, "2 solutions")}it comes, after 7 crossings, to a state the list was ` +
+                "given by a branch that got there only after 8, with too few crossings left to finish within the limit."],
+            [7, [lost(7, 7), lost(7, 7), { kept: true }], `${opening(7, 1, "3 solutions")}both come to the goal itself, which a ` +
+                "solution found before had put on the list."],
+            [7, [lost(7, 5), { kept: true }], `${opening(7, 1, "2 solutions")}it comes, after 7 crossings, to a state the list was ` +
+                "given by a branch that got there after 5, and whose own ways on the list then turned down."],
+            [7, [lost(1, 1), lost(3, 4), lost(3, 4), lost(7, 7)], `${opening(7, "none", "4 solutions")}2 of them come, after 3 ` +
+                "crossings, to a state the list was given by a branch that got there only after 4, with too few crossings left to " +
+                "finish within the limit; one comes to the goal itself, which a solution found before had put on the list; one " +
+                "comes, after 1 crossing, to a state the list was given by a branch that got there after 1, and whose own ways on " +
+                "the list then turned down."],
+            [5, [lost(2, 3)], `${opening(5, "none", "1 solution")}it comes, after 2 crossings, to a state the list was given by a ` +
+                "branch that got there only after 3, with too few crossings left to finish within the limit."],
+        ];
+        for (const [limit, losses, words] of cases) {
+            const complete = losses.some((loss) => loss.kept) ? "" : " With the list, depth-limited search can miss every solution " +
+                "within its limit: it is not complete.";
+            assert.equal(riverSearch.shared_note(limit, losses), `${words}${end}${complete}`);
+        }
+    });
+});
+
+describe("what a search measures beside the textbook: its path and frontier, its counts, deepening", () => {
+    test("path_costs: the most frames open at once and the most loads left to try, as the tests' own stacks have them", () => {
+        for (const search of [ranges.branch[0], ranges.branch[3], ranges.branch[11], ranges.shared[11]]) {
+            const own = ownStacks(plain(search));
+            assert.deepEqual(plain(riverSearch.path_costs(riverSearch.grow(search))), {
+                deepest: Math.max(...own.map((stack) => stack.frames.length)),
+                frontier: Math.max(...own.map((stack) => stack.frontier)),
+            }, `${search.check}, limit ${search.limit}`);
+        }
+        // At limit 0 the path is two calls deep at most: the first call and
+        // one it follows, which the limit cuts; the frontier the first call's
+        // three actions, the loads of two cannibals, of one of each and of one
+        // cannibal.
+        assert.deepEqual(plain(riverSearch.path_costs(riverSearch.grow(ranges.branch[0]))), { deepest: 2, frontier: 3 });
+        assert.equal(plain(riverSearch.path_costs(riverSearch.grow(ranges.branch[11]))).deepest, 12);
+    });
+
+    test("path_costs: the same frontier, and the path one call deeper than the crossings, as the C++ counts the program's search", () => {
+        for (const search of ranges.branch) {
+            const path = plain(riverSearch.path_costs(riverSearch.grow(search)));
+            const counted = traceReader.read_textbook_costs(texts.textbook_costs({ m: 3, c: 3, boat: 2 }, 0, search.limit));
+            assert.deepEqual(path, { deepest: counted.deepest + 1, frontier: counted.frontier }, `limit ${search.limit}`);
+        }
+    });
+
+    test("counts_words: a step, a call and a load tried, with the search's own numbers", () => {
+        const own = (limit) => ownCosts(plain(ranges.branch[limit]));
+        const [eleven, ten] = [own(11), own(10)];
+        assert.equal(eleven.calls + (eleven.judged + eleven.refused.absent) + eleven.printed.length + eleven.calls, 194);
+        assert.equal(riverSearch.counts_words(riverSearch.costs(ranges.branch[11])), "A step is one thing the search does: a call, " +
+            "a load tried, a cut, a goal reached or a return; here 30 calls, 130 loads, 4 goals and 30 returns make its 194 steps. " +
+            `The calls count those the limit cuts, none here, and the loads tried count the ${eleven.refused.absent} not on the ` +
+            "bank, which are not among the moves the textbook's ACTIONS(s) offers (Russell and Norvig, 3rd and 4th editions): " +
+            "the textbook counts the nodes a search generates, which here are its calls.");
+        const steps = 2 * ten.calls + ten.judged + ten.refused.absent + ten.cuts;
+        assert.ok(riverSearch.counts_words(riverSearch.costs(ranges.branch[10])).includes(`here ${ten.calls} calls, ` +
+            `${ten.judged + ten.refused.absent} loads, ${ten.cuts} cuts and ${ten.calls} returns make its ${steps} steps. The calls ` +
+            `count those the limit cuts, here ${ten.cuts} calls at depth 11,`));
+        const thirteen = riverSearch.counts_words(riverSearch.costs(ranges.branch[13]));
+        assert.ok(thirteen.includes(`, 4 goals reached early and 30 returns make its ${ranges.branch[13].events.length} steps.`), thirteen);
+        // One of each: a call, a load, a cut, a goal, a goal reached early, a return.
+        const one = riverSearch.counts_words({ limit: 2, calls: 1, loads: 1, cuts: 1, early: 1, printed_count: 1, refused: { absent: 1 } });
+        assert.ok(one.includes("here 1 call, 1 load, 1 cut, 1 goal, 1 goal reached early and 1 return make its 6 steps. The calls " +
+            "count those the limit cuts, here 1 call at depth 3, and the loads tried count the 1 not on the bank"), one);
+    });
+
+    test("limited_words, deepening_words and deepening_note: figures made up to show each case", () => {
+        const cost = (extra) => ({ limit: 0, calls: 1, cuts: 0, early: 0, printed_count: 0, admitted: 0, ...extra });
+        assert.equal(riverSearch.limited_words(cost({ printed_count: 1 }), { deepest: 1, frontier: 1 }, "shared", 2),
+            "At limit 0: 1 call, its path at most 1 call deep and its frontier at most 1 load; its shared list, its memory, holds " +
+            "1 state at the end. Here b is the 2 loads a call tries, none of its calls tries a load, and \u2113 is 0.");
+        assert.ok(riverSearch.limited_words(cost({ calls: 2, admitted: 1, printed_count: 1 }), { deepest: 2, frontier: 2 }, "branch", 5)
+            .includes("1.0 followed on average, 1 from 1 call that tried them"));
+        // Limit 13 reaches the goal early on four branches, which try no loads.
+        const thirteen = ownCosts(plain(ranges.branch[13]));
+        assert.ok(riverSearch.limited_words(riverSearch.costs(ranges.branch[13]), { deepest: 12, frontier: 10 }, "branch", 5)
+            .includes(`, 29 from ${thirteen.calls - thirteen.early} calls that tried them`));
+        // Limit 10 cuts the four calls at depth 11, which try no loads.
+        const ten = ownCosts(plain(ranges.branch[10]));
+        assert.ok(riverSearch.limited_words(riverSearch.costs(ranges.branch[10]), { deepest: 12, frontier: 10 }, "branch", 5)
+            .includes(`, 29 from ${ten.calls - ten.cuts} calls that tried them`));
+        const passes = (list) => riverSearch.deepen(list.map(([limit, calls, printed, cuts]) => ({ limit, calls, printed_count: printed, cuts })));
+        assert.ok(riverSearch.deepening_words(passes([[0, 1234567, 1, 0]]), { deepest: 1, frontier: 0 }).includes(": 1,234,567 calls in all"));
+        assert.equal(riverSearch.deepening_words(passes([[0, 12345, 0, 3], [1, 67890, 1, 0]]), { deepest: 3, frontier: 1 }),
+            "2 passes, from limit 0 to limit 1, the first that prints, so d is 1: 80,235 calls in all, its path at most 3 calls " +
+            "deep and its frontier at most 1 load.");
+        const two = passes([[0, 2, 0, 1], [1, 6, 1, 0]]);
+        const note = (last) => riverSearch.deepening_note(two, { calls: 6, cuts: 0, early: 0, printed_count: 1, ...last });
+        assert.equal(note({ admitted: 5 }), "Deepening makes 8 calls in its 2 passes: the passes before the last make 2, 0.3 times " +
+            "the 6 of the last. The textbook's reckoning (3rd edition and 4th) that the passes before the last add little holds for " +
+            "a tree that branches widely, most of whose nodes lie in its deepest level; here a call that tries its loads is followed " +
+            "by 1.0 calls on average (5 from 5 at limit 1), so the tree barely branches, and the pass before the last makes 2 calls " +
+            "against the last's 6.");
+        // Each call that tries its loads followed by one and a half, or by three: no longer barely branching.
+        assert.ok(note({ calls: 5, admitted: 6, printed_count: 1 }).includes("(6 from 4 at limit 1), and the pass before"));
+        assert.ok(note({ calls: 7, admitted: 9, printed_count: 1 }).includes("(9 from 6 at limit 1), and the pass before"));
+        assert.equal(note({ calls: 1, admitted: 0, printed_count: 1 }), "");
+    });
+
+    test("limited_words, deepening_words and deepening_note: the program's search at 11, and deepening to it", () => {
+        const own = ownCosts(plain(ranges.branch[11]));
+        const stacks = ownStacks(plain(ranges.branch[11]));
+        const frontier = Math.max(...stacks.map((stack) => stack.frontier));
+        const expanded = own.calls - own.printed.length;
+        assert.equal(riverSearch.limited_words(riverSearch.costs(ranges.branch[11]), { deepest: 12, frontier }, "branch", 5),
+            `At limit 11: 30 calls, its path at most 12 calls deep and its frontier at most ${frontier} loads. Here b is the 5 ` +
+            `loads a call tries, 1.1 followed on average, 29 from ${expanded} calls that tried them, and \u2113 is 11.`);
+        assert.equal(expanded, 26);
+        const shared = riverSearch.limited_words(riverSearch.costs(ranges.shared[11]), { deepest: 12, frontier: null }, "shared", 5);
+        assert.ok(shared.startsWith("At limit 11: 15 calls, its path at most 12 calls deep; its shared list, its memory, holds 15 " +
+            "states at the end. "), shared);
+        const passes = riverSearch.deepen(ranges.branch.map(riverSearch.costs));
+        assert.equal(riverSearch.deepening_words(passes, { deepest: 12, frontier: 9 }), "12 passes, from limit 0 to limit 11, the " +
+            "first that prints, so d is 11: 208 calls in all, its path at most 12 calls deep and its frontier at most 9 loads.");
+        assert.equal(riverSearch.deepening_note(passes, riverSearch.costs(ranges.branch[11])), "Deepening makes 208 calls in its 12 " +
+            "passes: the passes before the last make 178, 5.9 times the 30 of the last. The textbook's reckoning (3rd edition and " +
+            "4th) that the passes before the last add little holds for a tree that branches widely, most of whose nodes lie in its " +
+            "deepest level; here a call that tries its loads is followed by 1.1 calls on average (29 from 26 at limit 11), so the " +
+            "tree barely branches, and the pass before the last makes 30 calls against the last's 30.");
+        const failed = [{ limit: 0, calls: 1, total: 1, printed_count: 0, cuts: 0 }];
+        assert.equal(riverSearch.deepening_words(failed, { deepest: 1, frontier: null }), "1 pass, from limit 0 to limit 0, which " +
+            "returns failure: there is no goal, so no d: 1 call in all, its path at most 1 call deep.");
+        assert.equal(riverSearch.deepening_note(failed, { calls: 1, cuts: 0, early: 0, printed_count: 0, admitted: 0 }), "");
+    });
+});
+
+describe("textbook_notes: how this search and deepening differ from the textbook's, in the 3rd edition's form and the 4th's", () => {
+    const textbook = (p, edition, limit) => traceReader.read_textbook_costs(texts.textbook_costs(p, edition, limit));
+    const figures = (p, program) => {
+        const printing = program.find((cost) => cost.printed_count > 0);
+        const at = (edition, limit) => (limit === null ? null : textbook(p, edition, limit));
+        return {
+            program,
+            passes: riverSearch.deepen(program),
+            third: { at0: textbook(p, 3, 0), after: at(3, printing ? printing.limit + 1 : null), deepening: textbook(p, 3, -1) },
+            fourth: { at0: textbook(p, 4, 0), before: at(4, printing && printing.limit > 0 ? printing.limit - 1 : null),
+                deepening: textbook(p, 4, -1) },
+        };
+    };
+
+    test("three of each with a boat of two: the issue's figures, and the C++'s for the rest", () => {
+        const three = { m: 3, c: 3, boat: 2 };
+        const fourth = textbook(three, 4, -1);
+        const notes = plain(riverSearch.textbook_notes(figures(three, ranges.branch.map(riverSearch.costs))));
+        assert.deepEqual(notes, [
+            "Where the limit is tested. This program tests it as a call starts, so each pass makes, and counts, the calls one " +
+            "crossing past its limit: at limit 0 it makes 4 calls, 3 of them cut. The 3rd edition's recursive depth-limited search " +
+            "tests the limit before it makes a node's children: at limit 0 it generates 1 node and returns cutoff. The 4th " +
+            "edition's (its Figure 3.12, on a stack) generates and goal-tests the nodes one past its limit, as this program does, " +
+            "4 at limit 0, and then also returns a goal it finds there: at limit 10, one short of the 11 crossings of the first " +
+            "solutions, it returns a solution of 11 crossings, where this program's pass at limit 10 prints nothing.",
+            "Where a pass stops. A pass of this program does not stop at its first goal: it prints every solution of its length, " +
+            "4 at limit 11, so deepening to the pass that first prints makes 208 calls in 12 passes. The textbook's iterative " +
+            "deepening stops at its first goal: in the 3rd edition's form, with the same loads in the same order, it makes 161 " +
+            "calls in 12 passes, returning a solution of 11 crossings; in the 4th edition's, it generates " +
+            `${fourth.generated} nodes in 11 passes, returning a solution of 11 crossings.`,
+            "What counts as a goal. This program prints a goal only after exactly as many crossings as its limit: at limit 12 it " +
+            "reaches everyone across after 11 crossings on 4 branches and prints nothing (\u25c6). The textbook's search, in the 3rd " +
+            "edition as in the 4th, returns a goal found at any depth within its limit: the 3rd edition's at limit 12 returns a " +
+            "solution of 11 crossings.",
+        ]);
+        // The 4th edition's deepening stops at limit 10, whose pass returns
+        // the goal one past it: eleven passes, limits 0 to 10.
+        assert.deepEqual([fourth.passes, fourth.result, fourth.length], [11, "solution", 11]);
+    });
+
+    test("four of each with a boat of two, which no limit brings across: no goal to speak of, failure at the ends", () => {
+        const p = { m: 4, c: 4, boat: 2 };
+        const reading = { totals: { m: 4, c: 4 }, loads: loadsFor(2).map(({ m, c }) => [m, c]) };
+        const program = traceReader.read_searches(texts.puzzle_searches(p, 0, 9, 0), 0, 9, "branch", reading).map(riverSearch.costs);
+        const notes = plain(riverSearch.textbook_notes(figures(p, program)));
+        assert.equal(notes.length, 2);
+        assert.ok(notes[0].endsWith("as this program does, 4 at limit 0."), notes[0]);
+        const passes = riverSearch.deepen(program);
+        const [third, fourth] = [textbook(p, 3, -1), textbook(p, 4, -1)];
+        assert.equal(notes[1], "Where a pass stops. A pass of this program does not stop at its first goal: it prints every " +
+            `solution of its length, so deepening to the pass that cuts nothing makes ${passes[passes.length - 1].total} calls in ` +
+            `${passes.length} passes. The textbook's iterative deepening stops at its first goal: in the 3rd edition's form, with ` +
+            `the same loads in the same order, it makes ${third.calls} calls in ${third.passes} passes, returning failure; in the ` +
+            `4th edition's, it generates ${fourth.generated} nodes in ${fourth.passes} passes, returning failure.`);
+        // Each limit's own sentence: cut short until one cuts nothing, and fails.
+        const sentences = plain(riverSearch.across(program)).map((row) => row.sentence);
+        const proof = program.findIndex((cost) => cost.cuts === 0);
+        sentences.forEach((sentence, limit) => {
+            assert.ok(limit < proof ? sentence.endsWith("are cut, so it prints nothing and returns cutoff.")
+                : sentence === `Limit ${limit} makes ${program[limit].calls} calls and never finds everyone across and cuts ` +
+                    "nothing, so it prints nothing and returns failure.", sentence);
+        });
+        assert.equal(proof, 6);
+    });
+
+    test("the shared list's note at the program's limit 11, its solutions not named", () => {
+        assert.equal(riverSearch.shared_note(11, ownLosses({ m: 3, c: 3, boat: 2 }, 11)), "With one list of visited states shared " +
+            "by every branch, limit 11 prints 1 of the 4 solutions that the program's check prints at this limit: 2 of them come, " +
+            "after 1 crossing, to a state the list was given by a branch that got there only after 3, with too few crossings left " +
+            "to finish within the limit; one comes to the goal itself, which a solution found before had put on the list. The list " +
+            "keeps a state once, however many crossings it took to get there, so another way to it is turned down as seen before.");
+    });
+
+    test("each clause from the figures it is given, made up to show each", () => {
+        const cost = (limit, calls, extra = {}) => ({ limit, calls, cuts: 0, early: 0, printed_count: 0, early_depths: [], ...extra });
+        const book = (generated, result, length = -1, extra = {}) => ({ generated, calls: generated, passes: 1, result, length, ...extra });
+        const program = [cost(0, 2, { cuts: 1 }), cost(1, 3, { printed_count: 1 }), cost(2, 3, { early: 1, early_depths: [1] })];
+        const given = { program, passes: riverSearch.deepen(program), third: { at0: book(1, "cutoff"), after: book(2, "solution", 1),
+            deepening: book(3, "solution", 1, { calls: 2, passes: 2 }) }, fourth: { at0: book(2, "cutoff"), before: book(2, "solution", 1),
+            deepening: book(1234, "solution", 1) } };
+        const [limit, pass, goal] = plain(riverSearch.textbook_notes(given));
+        assert.ok(limit.includes("at limit 0 it makes 2 calls, 1 of them cut") && limit.includes("at limit 0 it generates 1 node and " +
+            "returns cutoff") && limit.includes("2 at limit 0, and then also returns a goal it finds there: at limit 0, one short of " +
+            "the 1 crossing of the first solutions, it returns a solution of 1 crossing, where this program's pass at limit 0 prints " +
+            "nothing."), limit);
+        assert.ok(pass.includes("1 at limit 1, so deepening to the pass that first prints makes 5 calls in 2 passes") &&
+            pass.includes("it makes 2 calls in 2 passes, returning a solution of 1 crossing") &&
+            pass.includes("it generates 1,234 nodes in 1 pass, returning a solution of 1 crossing."), pass);
+        assert.ok(goal.includes("at limit 2 it reaches everyone across after 1 crossing on 1 branch and prints nothing") &&
+            goal.endsWith("the 3rd edition's at limit 2 returns a solution of 1 crossing."), goal);
+        // Two nodes at limit 0, a call each way, the 4th edition's limit short
+        // of the first solutions returning cutoff, and a deepening that stops
+        // at a pass which prints though it cut other branches.
+        const more = { program: [cost(0, 1, { cuts: 1 }), cost(1, 1, { printed_count: 1, cuts: 2 }),
+            cost(2, 3, { early: 2, early_depths: [1, 3] })], third: { ...given.third, at0: book(2, "cutoff"),
+            deepening: book(1, "solution", 1, { calls: 1 }) }, fourth: { ...given.fourth, before: book(5, "cutoff") } };
+        const [cutLimit, cutPass, twoDepths] = plain(riverSearch.textbook_notes({ ...more, passes: riverSearch.deepen(more.program) }));
+        assert.ok(cutLimit.includes("at limit 0 it makes 1 call, 1 of them cut") && cutLimit.includes("it generates 2 nodes and " +
+            "returns cutoff") && cutLimit.includes("it returns cutoff, where this program's pass at limit 0 prints nothing."), cutLimit);
+        assert.ok(cutPass.includes("1 at limit 1, so deepening to the pass that first prints makes 2 calls in 2 passes") &&
+            cutPass.includes("it makes 1 call in 1 pass, returning a solution of 1 crossing"), cutPass);
+        assert.ok(twoDepths.includes("at limit 2 it reaches everyone across after 1 and 3 crossings on 2 branches"), twoDepths);
+        const quiet = [cost(0, 1, { cuts: 1 }), cost(1, 1, { printed_count: 1 }), cost(2, 1)];
+        assert.equal(plain(riverSearch.textbook_notes({ ...given, program: quiet, passes: riverSearch.deepen(quiet) })).length, 2,
+            "the limit after the first to print reaches no goal early, and there is nothing to say of it");
+        // A deepening not counted to its end says nothing of it; a first
+        // printing limit of 0 has no limit short of it.
+        const unended = [cost(0, 2, { cuts: 1 }), cost(1, 5, { cuts: 2 })];
+        assert.equal(plain(riverSearch.textbook_notes({ ...given, program: unended, passes: riverSearch.deepen(unended) })).length, 1);
+        const atOnce = [cost(0, 1, { printed_count: 1 }), cost(1, 1, { early: 1 })];
+        const notes = plain(riverSearch.textbook_notes({ ...given, program: atOnce, passes: riverSearch.deepen(atOnce) }));
+        assert.ok(notes[0].endsWith("as this program does, 2 at limit 0."), notes[0]);
+        assert.ok(notes[1].includes("so deepening to the pass that first prints makes 1 call in 1 pass."), notes[1]);
+        assert.ok(notes[2].includes("at limit 1 it reaches everyone across on 1 branch and prints nothing"), notes[2]);
     });
 });
 
@@ -780,7 +1262,7 @@ describe("costs and rows of any limit, with each check", () => {
             if (own.limit < 11) {
                 const short = 11 - own.limit;
                 const cut = own.cuts === 1 ? `the 1 call at depth ${own.limit + 1} is cut` : `the ${own.cuts} calls at depth ${own.limit + 1} are cut`;
-                return `${opening} stops ${short === 1 ? WORDS[1] : `${WORDS[short]} crossings`} short: ${cut}, so it prints nothing.`;
+                return `${opening} stops ${short === 1 ? WORDS[1] : `${WORDS[short]} crossings`} short: ${cut}, so it prints nothing and returns cutoff.`;
             }
             return own.limit === 11 ? `${opening} finds everyone across at exactly 11 crossings and prints the 4 solutions.`
                 : `${opening} reaches the goal early, at 11 crossings, on the same 4 branches, and prints nothing.`;
@@ -822,12 +1304,22 @@ describe("the tables' notes, from figures made up to show each rule", () => {
         const branch = [figures(3, 9, 0, [], [shortest]), figures(4, 9, 0), figures(5, 9, 0, [3])];
         const off = (at5) => [figures(3, 20, 0, [], [shortest]), figures(4, 30, 0), figures(5, 40, 0, [3], at5)];
         const shared = (printed) => [figures(3, 5, 0, [], printed), figures(4, 5, 0), figures(5, 5, 0, [3])];
-        const notes = (b, o, s) => plain(riverSearch.what_if_notes(b, o, s)).map((note) => note.split(",")[0]);
+        // What the shared list lost of the first limit to print, made up
+        // too: each solution it did not print lost after a crossing, at a
+        // state it was given after two.
+        const lossesOf = (b, s) => {
+            const first = b.find((cost) => cost.printed_count > 0);
+            const listed = first && s.find((cost) => cost.limit === first.limit);
+            return first === undefined || listed === undefined ? [] : first.printed_loads.map((loads) =>
+                (listed.printed_loads.some((kept) => JSON.stringify(kept) === JSON.stringify(loads)) ? { kept: true }
+                    : { kept: false, at: 1, first: 2, cut: false }));
+        };
+        const notes = (b, o, s) => plain(riverSearch.what_if_notes(b, o, s, lossesOf(b, s))).map((note) => note.split(",")[0]);
         const OFF = "With no repeat check";
         const SHARED = "With one list of visited states shared by every branch";
         const other = [b, a, b];
         const two = [figures(3, 9, 0, [], [shortest, other]), figures(4, 9, 0), figures(5, 9, 0, [3])];
-        const whole = (b, s) => plain(riverSearch.what_if_notes(b, off([]), s)).pop();
+        const whole = (b, s) => plain(riverSearch.what_if_notes(b, off([]), s, lossesOf(b, s))).pop();
         assert.ok(whole(two, shared([other])).includes("prints only diagram (02) of the program's 2, losing (01): "), "the second kept");
         assert.ok(whole(two, shared([])).includes("prints none of the program's 2, losing (01) and (02): "), "none kept");
         const three = [figures(3, 9, 0, [], [shortest, other, [b, b, b]]), figures(4, 9, 0), figures(5, 9, 0, [3])];
@@ -944,7 +1436,7 @@ describe("another puzzle's story: four of each, with a boat for three and for tw
         assert.deepEqual(ends(twos, "cut"), [true, true, true, true, true, true, false]);
         assert.equal(proof[proof.length - 1].total, total(calls(twos)));
         assert.equal(riverSearch.unsolvable(two), "No limit can bring everyone across: at limit 6 the search ended every branch " +
-            "before the limit without a goal.");
+            "before the limit without a goal, and returned failure.");
         assert.equal(riverSearch.unsolvable(three), null);
         assert.equal(riverSearch.unsolvable(ranges.branch.map(riverSearch.costs)), null);
     });

@@ -630,3 +630,48 @@ describe("the words: the counts, then the branch", () => {
         }
     });
 });
+
+describe("the states on a shared list of visited states, marked", () => {
+    // The start and the states after two cannibals cross and one comes back,
+    // as a shared list holds them once the search has gone there.
+    const branch = branchOf(THREE, [[0, 2], [0, 1]]);
+    const listed = [...branch, { left: { m: 3, c: 2 }, boat: "right" }];
+    const marks = (svg) => [...svg.matchAll(/<g class="state" data-state="([^"]+)"[^>]*?( data-listed="true")?>(<\w+)/g)]
+        .map(([, state, on, shape]) => ({ state, on: on !== undefined, shape }));
+
+    test("each listed state a square in place of its dot, filled or hollow as the dot would be; every other a dot", () => {
+        const drawn = marks(space.space(THREE, branch, LOADS, listed).svg);
+        const names = new Set(listed.map(nameOf));
+        assert.equal(drawn.length, everyState(THREE).length);
+        for (const { state, on, shape } of drawn) {
+            assert.equal(on, names.has(state), state);
+            assert.equal(shape, on ? "<path" : "<circle", state);
+        }
+        const squares = [...space.space(THREE, branch, LOADS, listed).svg.matchAll(
+            /data-state="([^"]+)"[^>]*data-listed="true"><path d="([^"]+)" ([^/]*)\/>/g)];
+        assert.equal(squares.length, 4);
+        // Where each dot is drawn, and how wide, without the list.
+        const dots = new Map([...space.space(THREE, branch, LOADS).svg.matchAll(
+            /data-state="([^"]+)"[^>]*><circle cx="([\d.]+)" cy="([\d.]+)" r="([\d.]+)" ([^/]*)\/>/g)]
+            .map(([, state, cx, cy, r, paint]) => [state, { cx: Number(cx), cy: Number(cy), r: Number(r) + (/stroke-width="3"/.test(paint) ? 1.5 : 0) }]));
+        for (const [, state, d, paint] of squares) {
+            const [x, y, side] = /^M([\d.]+) ([\d.]+)h([\d.]+)v\3h-\3Z$/.exec(d).slice(1).map(Number);
+            // The square stands where the dot would, about as wide, no wider.
+            const dot = dots.get(state);
+            assert.ok(Math.abs(x + side / 2 - dot.cx) < 0.11 && Math.abs(y + side / 2 - dot.cy) < 0.11, `${state}: ${d} is not at ${JSON.stringify(dot)}`);
+            assert.ok(side >= dot.r && side <= 2 * dot.r, `${state}: ${d} is not about as wide as a dot of radius ${dot.r}`);
+            assert.equal(paint.startsWith('fill="#1a1a1a"'), state.endsWith("left"), `${state}: ${paint}`);
+            assert.equal(/fill="#fff" stroke="#1a1a1a"/.test(paint), state.endsWith("right"), `${state}: ${paint}`);
+        }
+    });
+
+    test("said in words after the branch, in the order the list was given them; nothing said without a list", () => {
+        const words = space.space(THREE, branch, LOADS, listed).words;
+        assert.ok(words.endsWith(" The shared list holds 4 states, drawn as squares: start (3 missionaries, 3 cannibals on " +
+            "the left, boat left); 3 missionaries, 1 cannibal on the left with the boat on the right; 3 missionaries, 2 cannibals " +
+            "on the left with the boat on the left; 3 missionaries, 2 cannibals on the left with the boat on the right."), words);
+        assert.ok(!space.space(THREE, branch, LOADS).words.includes("shared list"));
+        assert.ok(space.space(THREE, branch, LOADS, []).words.endsWith(" The shared list holds 0 states, drawn as squares."));
+        assert.deepEqual(marks(space.space(THREE, branch, LOADS).svg).filter((mark) => mark.on), []);
+    });
+});

@@ -388,6 +388,63 @@ describe("the reader reads another puzzle by its own totals and loads", () => {
     });
 });
 
+describe("the reader reads what a search cost in the textbook's terms", () => {
+    const line = (fields, result = "solution 11") => `costs generated ${fields[0]} expanded ${fields[1]} tested ${fields[2]} ` +
+        `cycles ${fields[3]} cutoffs ${fields[4]} frontier ${fields[5]} deepest ${fields[6]} passes ${fields[7]} result ${result}\n`;
+    test("each figure by its name, the calls the nodes generated less the cycles, and the result", () => {
+        assert.deepEqual(plain(traceReader.read_textbook_costs(line([293, 134, 161, 132, 26, 10, 11, 12]))), {
+            generated: 293, expanded: 134, tested: 161, cycles: 132, cutoffs: 26, frontier: 10, deepest: 11, passes: 12,
+            calls: 161, result: "solution", length: 11,
+        });
+        const cut = plain(traceReader.read_textbook_costs(line([1, 0, 1, 0, 1, 0, 0, 1], "cutoff -1")));
+        assert.deepEqual([cut.generated, cut.calls, cut.result, cut.length], [1, 1, "cutoff", -1]);
+        assert.equal(plain(traceReader.read_textbook_costs(line([41, 20, 20, 21, 0, 8, 7, 1], "failure -1"))).result, "failure");
+    });
+
+    test("the module's lines for three of each with a boat of two, read whole", () => {
+        const three = { m: 3, c: 3, boat: 2 };
+        for (const [edition, limit] of [[0, 0], [3, 0], [4, 0], [4, 10], [3, -1], [4, -1], [0, -1]]) {
+            const read = plain(traceReader.read_textbook_costs(texts.textbook_costs(three, edition, limit)));
+            assert.equal(read.calls, read.generated - read.cycles, `edition ${edition}, limit ${limit}`);
+        }
+        // The issue's independent search: limit 0 is one node in the 3rd
+        // edition's form, four in the 4th's; deepening 161 calls in the 3rd's.
+        assert.equal(traceReader.read_textbook_costs(texts.textbook_costs(three, 3, 0)).generated, 1);
+        assert.equal(traceReader.read_textbook_costs(texts.textbook_costs(three, 4, 0)).generated, 4);
+        assert.equal(traceReader.read_textbook_costs(texts.textbook_costs(three, 3, -1)).calls, 161);
+    });
+
+    test("refused: another shape, a name out of place, a result it cannot be, more cycles than nodes, no pass, more lines", () => {
+        const good = line([4, 1, 4, 0, 3, 3, 1, 1], "cutoff -1");
+        const cases = [
+            ["", 1, "the line of costs is empty"],
+            [good.replace("costs ", "cost "), 1, "the costs are \"costs\""],
+            [good.replace(" expanded 1", " expand 1"), 1, "\"expanded\" N"],
+            [good.replace(" tested 4", ""), 1, "\"tested\" N"],
+            [good.replace("frontier 3", "frontier -3"), 1, "\"frontier\" N"],
+            [good.replace("frontier 3", "frontier 03"), 1, "\"frontier\" N"],
+            [good.replace("result", "returns"), 1, "then \"result\" and R L"],
+            [good.replace("cutoff -1", "goal -1"), 1, "solution, failure or cutoff"],
+            [good.replace("cutoff -1", "cutoff 3"), 1, "no other result has any: -1"],
+            [good.replace("cutoff -1", "solution -1"), 1, "a solution has its crossings"],
+            [line([4, 1, 4, 5, 3, 3, 1, 1], "cutoff -1"), 1, "fewer nodes than it generates"],
+            [line([4, 1, 4, 4, 3, 3, 1, 1], "cutoff -1"), 1, "fewer nodes than it generates"],
+            [good.replace(" result", " 7 result"), 1, "then \"result\" and R L"],
+            [line([4, 1, 4, 0, 3, 3, 1, 0], "cutoff -1"), 1, "at least one pass"],
+            [good + good, 2, "the costs are one line"],
+            [good.slice(0, -1), 1, "every line must end with a newline"],
+        ];
+        for (const [text, lineNumber, words] of cases) {
+            assertRefused(traceReader.read_textbook_costs, text, "line of costs", lineNumber, words);
+        }
+        assertRefused(traceReader.read_textbook_costs, good.replace("costs ", ""), "line of costs", 1, "the costs are \"costs\" " +
+            "and \"generated\" N, \"expanded\" N, \"tested\" N, \"cycles\" N, \"cutoffs\" N, \"frontier\" N, \"deepest\" N, " +
+            "\"passes\" N, then \"result\" and R L.");
+        // Three nodes, two of them cycles: the least a search can hold.
+        assert.equal(traceReader.read_textbook_costs(line([3, 1, 1, 2, 0, 2, 1, 1], "failure -1")).calls, 1);
+    });
+});
+
 // Where things are in the real trace, found by their text rather than by
 // number, so that a spoiling names the line it changed.
 function lineOf(lines, pattern, from = 0) {

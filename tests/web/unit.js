@@ -142,6 +142,10 @@ async function traceTexts() {
         puzzle_searches: (p, first, last, check) => text(library._river_crossing_puzzle_searches(p.m, p.c, p.boat, first, last, check)),
         puzzle_tallies: (p, first, last, check) => text(library._river_crossing_puzzle_tallies(p.m, p.c, p.boat, first, last, check)),
         loads: (boat) => text(library._river_crossing_loads(boat)),
+        // What a search cost in the textbook's terms: edition 3 or 4 of its
+        // depth-limited search, or 0 the program's, at a limit, or deepened
+        // with -1.
+        textbook_costs: (p, edition, limit) => text(library._river_crossing_textbook_costs(p.m, p.c, p.boat, edition, limit)),
         tallies: {
             get branch() { return tally(0); },
             get off() { return tally(1); },

@@ -374,7 +374,16 @@ function expectedFields(dump, index, stepIndex) {
 }
 
 function branchText(dump, branch) {
-    return ["Start", ...branch.slice(1).map((index) => `${arrowOf(dump.items[index])} ${counts(dump.items[index].load)}`)].join(", ");
+    return `Branch: ${["Start", ...branch.slice(1).map((index) => `${arrowOf(dump.items[index])} ${counts(dump.items[index].load)}`)].join(", ")}`;
+}
+
+// The branch as a screen reader is given it: its loads in words, each with
+// the way it rows.
+function branchRead(dump, branch) {
+    return `Branch: ${["the start", ...branch.slice(1).map((index) => {
+        const item = dump.items[index];
+        return `${loadWords(item.load).said.toLowerCase()} ${boatAt(depthOf(item)) === "right" ? "across" : "back"}`;
+    })].join(", then ")}`;
 }
 
 function same(a, b) {
@@ -430,7 +439,9 @@ async function readView(page) {
             position: text("watch-position"),
             said: text("watch-said"),
             live: text("watch-live"),
-            branch: text("watch-branch"),
+            branch: byId("watch-branch").querySelector("[aria-hidden=true]")?.textContent.trim() ?? null,
+            branchRead: byId("watch-branch").querySelector(".visually-hidden")?.textContent.trim() ?? null,
+            branchWhole: text("watch-branch"),
             treeName: byId("watch-tree") ? byId("watch-tree").getAttribute("aria-label") : null,
             pictureRole: picture ? picture.getAttribute("role") : null,
             pictureName: picture ? picture.getAttribute("aria-label") : null,
@@ -510,6 +521,10 @@ function checkBranch(dump, view, stepIndex, where) {
         `not ${allowed.map((branch) => JSON.stringify(branch.map((i) => i + 1))).join(" or ")}`);
     const words = branchText(dump, marked);
     expect(view.branch === words, `${where}: the branch is given as ${JSON.stringify(view.branch)}, not ${JSON.stringify(words)}`);
+    // Shown in counts and symbols and read in words, and nothing else.
+    const read = branchRead(dump, marked);
+    expect(view.branchRead === read && view.branchWhole === `${words}${read}`,
+        `${where}: the branch is read as ${JSON.stringify(view.branchRead)}, not ${JSON.stringify(read)}`);
     const last = dump.items[marked[marked.length - 1]];
     const k = marked.length - 1;
     const shown = view.picture;
@@ -876,13 +891,91 @@ function thousands(n) {
 }
 
 // The cost line; the states seen before are counted only by a search that
-// has some.
-function costWords(tally) {
+// has some. A search drawn says how deep its path grew and how large its
+// frontier (`path`, from pathOf); one only counted, how deep its path grew,
+// the deepest call's depth and one.
+function costWords(tally, path = null) {
     const v = tally.verdicts;
     const loads = v.absent + v.repeat + v.seen + v.unsafe + v.admitted;
     const seen = v.seen > 0 ? `${thousands(v.seen)} seen before, ` : "";
+    const calls = (n, one, many) => `${thousands(n)} ${n === 1 ? one : many}`;
+    const deep = path === null ? `; its path at most ${calls(tally.calls.length, "call", "calls")} deep.`
+        : `; its path at most ${calls(path.deepest, "call", "calls")} deep, its frontier at most ${calls(path.frontier, "load", "loads")}.`;
     return `${thousands(tally.total)} calls of the search; ${thousands(loads)} loads tried: ${thousands(v.absent)} not on the bank, ` +
-        `${thousands(v.repeat)} repeats, ${seen}${thousands(v.unsafe)} unsafe, ${thousands(v.admitted)} followed; ${printedWords(tally.goals)}.`;
+        `${thousands(v.repeat)} repeats, ${seen}${thousands(v.unsafe)} unsafe, ${thousands(v.admitted)} followed; ${printedWords(tally.goals)}` +
+        deep;
+}
+
+// What a step, a call and a load tried are, with the search's numbers,
+// from the dump: its steps are the tests' own steps, one an event.
+function countsWordsOf(dump) {
+    const tally = tallyOf(dump);
+    const v = tally.verdicts;
+    const ended = (kind) => dump.items.filter((item) => item.outcome && item.outcome.kind === kind).length;
+    const [cuts, goals, early] = [ended("cut"), ended("goal"), ended("early")];
+    const loads = v.absent + v.repeat + v.seen + v.unsafe + v.admitted;
+    expect(2 * tally.total + loads + cuts + goals + early === dump.steps.length, `limit ${dump.limit}: the events do not add up to the steps`);
+    const parts = [people(tally.total, "call", "calls"), people(loads, "load", "loads"),
+        ...[[cuts, "cut", "cuts"], [goals, "goal", "goals"], [early, "goal reached early", "goals reached early"]]
+            .filter(([n]) => n > 0).map(([n, one, many]) => people(n, one, many)), people(tally.total, "return", "returns")];
+    const listed = `${parts.slice(0, -1).join(", ")} and ${parts[parts.length - 1]}`;
+    return "A step is one thing the search does: a call, a load tried, a cut, a goal reached or a return; here " +
+        `${listed} make its ${people(dump.steps.length, "step", "steps")}. The calls count those the limit cuts, ` +
+        `${cuts === 0 ? "none here" : `here ${people(cuts, "call", "calls")} at depth ${dump.limit + 1}`}, and the loads tried count the ` +
+        `${v.absent} not on the bank, which are not among the moves the textbook's ACTIONS(s) offers (Russell and Norvig, 3rd and 4th ` +
+        "editions): the textbook counts the nodes a search generates, which here are its calls.";
+}
+
+// What the textbook's table sets beside a search of the program's puzzle:
+// its calls, path and frontier, and b, how many of a call's loads it follows
+// on average, and the limit, from the dump.
+function limitedWordsOf(dump) {
+    const tally = tallyOf(dump);
+    const path = pathOf(dump);
+    const stopped = dump.items.filter((item) => item.outcome).length;
+    const tried = tally.total - stopped;
+    const followed = tried === 0 ? "none of its calls tries a load"
+        : `${(Math.round(10 * tally.verdicts.admitted / tried) / 10).toFixed(1)} followed on average, ${tally.verdicts.admitted} from ` +
+          `${people(tried, "call", "calls")} that tried them`;
+    const list = dump.check === "shared" ? `; its shared list, its memory, holds ${people(tally.total, "state", "states")} at the end` : "";
+    return `At limit ${dump.limit}: ${people(tally.total, "call", "calls")}, its path at most ${people(path.deepest, "call", "calls")} deep ` +
+        `and its frontier at most ${people(path.frontier, "load", "loads")}${list}. Here b is the ${dump.items[0].children.length} loads a ` +
+        `call tries, ${followed}, and \u2113 is ${dump.limit}.`;
+}
+
+// The textbook's table, its figures written out here as both editions give
+// them, and the measures beside it: the search shown, and deepening to the
+// first pass that prints, from the tests' own dumps.
+async function checkMeasured(page, dump) {
+    const cells = await page.locator("#watch-properties").evaluate((table) => [...table.tBodies[0].rows].map((row) =>
+        [...row.cells].map((cell) => cell.textContent.trim().replace(/\s+/g, " "))));
+    const passes = deepeningPasses();
+    const last = passes[passes.length - 1];
+    const path = passes.map((pass) => pathOf(dumpOf(pass.limit)))
+        .reduce((most, one) => ({ deepest: Math.max(most.deepest, one.deepest), frontier: Math.max(most.frontier, one.frontier) }));
+    const deepening = `${passes.length} passes, from limit 0 to limit ${last.limit}, the first that prints, so d is ${last.limit}: ` +
+        `${thousands(last.total)} calls in all, its path at most ${path.deepest} calls deep and its frontier at most ${path.frontier} loads.`;
+    const wanted = [["Complete?", "No", "Yes, if b is finite"], ["Optimal?", "No", "Yes, if every step costs the same, as every crossing does here"],
+        ["Time", "O(bℓ)", "O(bd)"], ["Space", "O(bℓ)", "O(bd)"], ["Here", limitedWordsOf(dump), deepening]];
+    expect(same(cells, wanted), `the textbook's table and this puzzle's measures are ${JSON.stringify(cells)}, not ${JSON.stringify(wanted)}`);
+    const caption = await page.locator("#watch-properties caption").innerText();
+    expect(/Russell and Norvig, the same in the 3rd edition and the 4th/.test(caption), `the table's caption names no edition: ${caption}`);
+    // Time grows as a power, space as a product.
+    const raised = await page.locator("#watch-properties tbody tr").evaluateAll((rows) => rows.map((row) => row.querySelectorAll("sup").length));
+    expect(same(raised, [0, 0, 2, 0, 0]), `the powers in the table's rows are ${JSON.stringify(raised)}`);
+    // Why deepening costs what it does here, from the same passes.
+    const eleven = tallyOf(dumpOf(last.limit));
+    const tried = eleven.total - dumpOf(last.limit).items.filter((item) => item.outcome).length;
+    const before = last.total - last.calls;
+    const one = (x) => (Math.round(10 * x) / 10).toFixed(1);
+    const note = `Deepening makes ${last.total} calls in its ${passes.length} passes: the passes before the last make ${before}, ` +
+        `${one(before / last.calls)} times the ${last.calls} of the last. The textbook's reckoning (3rd edition and 4th) that the passes ` +
+        "before the last add little holds for a tree that branches widely, most of whose nodes lie in its deepest level; here a call " +
+        `that tries its loads is followed by ${one(eleven.verdicts.admitted / tried)} calls on average (${eleven.verdicts.admitted} from ` +
+        `${tried} at limit ${last.limit}), so the tree barely branches, and the pass before the last makes ` +
+        `${passes[passes.length - 2].calls} calls against the last's ${last.calls}.`;
+    const said = (await page.locator("#watch-measured-notes").innerText()).trim();
+    expect(said === note, `deepening's cost is explained as ${JSON.stringify(said)}, not ${JSON.stringify(note)}`);
 }
 
 // A table's rows by the limit in their row header, each as its cells' texts.
@@ -1442,25 +1535,37 @@ function drawnBranch(page) {
     });
 }
 
-// On a phone, stepping limit `limit` from its start to step `last` with the
-// Next button, the page scrolled once to the view: after every step the
-// picture, the step's sentence, the tree's box and the button are in the
-// window together; a line at crossing 11 takes two lines at most, and so do
+// On a phone, stepping limit `limit` from its start to step `last`, 40 steps
+// or more, with the Next button, the page scrolled once to the view: after
+// every step the step's position, the picture and its sentence, the step's
+// sentence, the tree's box and the button are in the window together, the
+// button where it was; a line at crossing 11 takes two lines at most, and so do
 // the lines of its branch, each within the window's width, its parent's line
 // in sight in the tree's box.
 async function checkPhoneSteps(page, dump, last) {
+    // The page is settled first: the table of fewest crossings filled above
+    // the view, and the other checks counted below it.
+    await page.waitForFunction(() => !/being counted/.test(document.getElementById("watch-what-if").textContent), null, { timeout: 60000 });
     await chooseLimit(page, dump.limit);
     await page.locator("#watch-stage").evaluate((stage) => window.scrollBy(0, stage.getBoundingClientRect().top - 8));
     const { width, height } = page.viewportSize();
     let deep = 0;
     let room = null;
+    let first = null;
+    expect(last >= 40, `limit ${dump.limit}: only ${last} steps are tapped through`);
     for (let i = 1; i <= last; ++i) {
         await button(page, "next").click();
         const where = `limit ${dump.limit}, step ${i + 1}`;
-        const boxes = { picture: await page.locator("#watch-picture").boundingBox(), sentence: await page.locator("#watch-said").boundingBox(),
+        const boxes = { position: await page.locator("#watch-position").boundingBox(), picture: await page.locator("#watch-picture").boundingBox(),
+            "picture's sentence": await page.locator("#watch-picture-sentence").boundingBox(), sentence: await page.locator("#watch-said").boundingBox(),
             tree: await treeBox(page), next: await button(page, "next").boundingBox() };
         const outside = Object.keys(boxes).filter((name) => !within(boxes[name], width, height));
         expect(outside.length === 0, `${where}: out of sight: ${outside.join(", ")} (${JSON.stringify(boxes)})`);
+        // Next step stays under the pupil's finger, tap after tap.
+        first = first === null ? boxes.next : first;
+        expect(Math.abs(boxes.next.x - first.x) < 0.5 && Math.abs(boxes.next.y - first.y) < 0.5,
+            `${where}: Next step is at ${JSON.stringify(boxes.next)}, moved from ${JSON.stringify(first)} where it was at step 2`);
+        expect(await position(page) === i, `${where}: the view is at step ${await position(page) + 1}`);
         // The sentence keeps the same room whatever its length, so that the
         // tree and the buttons under it stay where the pupil's finger is.
         room = room === null ? boxes.sentence.height : room;
@@ -1566,6 +1671,97 @@ async function realTrace() {
     return library.UTF8ToString(library._river_crossing_searches(0, 15, 0));
 }
 
+// What the real module says a search cost in the textbook's terms, read by
+// these tests' own pattern: its nodes generated less those turned down as
+// cycles are its calls.
+let textbookLibrary = null;
+async function realTextbookCosts(p, edition, limit) {
+    if (textbookLibrary === null) {
+        const file = `${site}/river-crossing.js`;
+        const context = vm.createContext({ console });
+        vm.runInContext(fs.readFileSync(file, "utf8"), context, { filename: file });
+        textbookLibrary = await vm.runInContext("river_crossing({ noInitialRun: true })", context);
+    }
+    const line = textbookLibrary.UTF8ToString(textbookLibrary._river_crossing_textbook_costs(p.m, p.c, p.boat, edition, limit));
+    const found = /^costs generated (\d+) expanded \d+ tested \d+ cycles (\d+) cutoffs \d+ frontier \d+ deepest \d+ passes (\d+) result (\w+) (-1|\d+)\n$/.exec(line);
+    expect(found !== null, `the module's costs of edition ${edition} at limit ${limit} are ${JSON.stringify(line)}`);
+    const [generated, cycles, passes] = found.slice(1, 4).map(Number);
+    return { generated, calls: generated - cycles, passes, result: found[4], length: Number(found[5]) };
+}
+
+// A copy of the site whose module changes what the textbook's searches
+// cost, by `change` (the text, then m, c, boat, edition, limit, giving the
+// text to give, or null for the real one), and is the real module otherwise.
+function siteWithTextbook(change) {
+    const copy = siteCopy(site, "river-crossing-textbook-");
+    const file = path.join(copy.folder, "river-crossing.js");
+    const real = fs.readFileSync(file, "utf8").replace("var river_crossing =", "var real_river_crossing =");
+    fs.writeFileSync(file, `${real}
+var river_crossing = function (settings) {
+  return real_river_crossing(settings).then(function (library) {
+    // The module binds an export to its code at the first call, in place of
+    // whatever stands there: it is called once before it is wrapped.
+    library._river_crossing_textbook_costs(1, 1, 1, 3, 0);
+    var costs = library._river_crossing_textbook_costs;
+    var told = library.UTF8ToString;
+    var changed = null;
+    library._river_crossing_textbook_costs = function (m, c, boat, edition, limit) {
+      var address = costs(m, c, boat, edition, limit);
+      changed = (${change})(told(address), m, c, boat, edition, limit);
+      return changed === null ? address : -2;
+    };
+    library.UTF8ToString = function (address) { return address === -2 ? changed : told(address); };
+    return library;
+  });
+};
+`);
+    return copy;
+}
+
+// How the page says this program's search differs from the textbook's, each
+// figure from the tests' own dumps or the module's textbook searches, the
+// figures the issue's independent search counted held besides.
+async function checkTextbook(page, wanted = null) {
+    const three = { m: 3, c: 3, boat: 2 };
+    const said = (await page.locator("#watch-textbook p").allInnerTexts()).map((text) => text.trim());
+    const zero = tallyOf(dumpOf(0));
+    const cutAt = (limit) => dumpOf(limit).items.filter((item) => item.outcome && item.outcome.kind === "cut").length;
+    const passes = deepeningPasses();
+    const last = passes[passes.length - 1];
+    const [third0, fourth0, fourthBefore, thirdDeep, fourthDeep, thirdAfter] = await Promise.all([[3, 0], [4, 0], [4, last.limit - 1],
+        [3, -1], [4, -1], [3, last.limit + 1]].map(([edition, limit]) => realTextbookCosts(three, edition, limit)));
+    const early = dumpOf(last.limit + 1).items.filter((item) => item.outcome && item.outcome.kind === "early");
+    const solution = (cost) => `a solution of ${crossingsWords(cost.length)}`;
+    const expected = wanted || [
+        "Where the limit is tested. This program tests it as a call starts, so each pass makes, and counts, the calls one crossing " +
+        `past its limit: at limit 0 it makes ${zero.total} calls, ${cutAt(0)} of them cut. The 3rd edition's recursive depth-limited ` +
+        `search tests the limit before it makes a node's children: at limit 0 it generates ${people(third0.generated, "node", "nodes")} ` +
+        `and returns ${third0.result}. The 4th edition's (its Figure 3.12, on a stack) generates and goal-tests the nodes one past ` +
+        `its limit, as this program does, ${fourth0.generated} at limit 0, and then also returns a goal it finds there: at limit ` +
+        `${last.limit - 1}, one short of the ${crossingsWords(last.limit)} of the first solutions, it returns ${solution(fourthBefore)}, ` +
+        `where this program's pass at limit ${last.limit - 1} prints nothing.`,
+        "Where a pass stops. A pass of this program does not stop at its first goal: it prints every solution of its length, " +
+        `${tallyOf(dumpOf(last.limit)).goals.length} at limit ${last.limit}, so deepening to the pass that first prints makes ` +
+        `${last.total} calls in ${passes.length} passes. The textbook's iterative deepening stops at its first goal: in the 3rd ` +
+        `edition's form, with the same loads in the same order, it makes ${thirdDeep.calls} calls in ${thirdDeep.passes} passes, ` +
+        `returning ${solution(thirdDeep)}; in the 4th edition's, it generates ${thousands(fourthDeep.generated)} nodes in ` +
+        `${fourthDeep.passes} passes, returning ${solution(fourthDeep)}.`,
+        "What counts as a goal. This program prints a goal only after exactly as many crossings as its limit: at limit " +
+        `${last.limit + 1} it reaches everyone across after ${[...new Set(early.map(depthOf))].join(" and ")} crossings on ` +
+        `${early.length} branches and prints nothing (◆). The textbook's search, in the 3rd edition as in the 4th, returns a goal ` +
+        `found at any depth within its limit: the 3rd edition's at limit ${last.limit + 1} returns ${solution(thirdAfter)}.`,
+    ];
+    expect(same(said, expected), `the page says of the textbook\n${said.join("\n")}\nnot\n${expected.join("\n")}`);
+    // As the issue's own search counted them: limit 0 is 4 calls here, 1 node
+    // in the 3rd edition's form and 4 in the 4th's; deepening is 208 calls
+    // here and 161 in the 3rd edition's form; the 4th's returns at limit 10
+    // the goal at depth 11.
+    expect(wanted !== null || (zero.total === 4 && third0.generated === 1 && fourth0.generated === 4 && last.total === 208 &&
+        thirdDeep.calls === 161 && fourthBefore.result === "solution" && fourthBefore.length === 11 && last.limit === 11),
+    `the figures are not the issue's: ${JSON.stringify({ zero, third0, fourth0, last, thirdDeep, fourthBefore })}`);
+    return said;
+}
+
 async function withTrace(browser, text, body) {
     const stub = stubTrace(site, text);
     try {
@@ -1589,7 +1785,8 @@ function deepeningPasses() {
     for (const limit of ALL_LIMITS) {
         const tally = tallyOf(dumpOf(limit));
         total += tally.total;
-        passes.push({ limit, calls: tally.total, total, prints: tally.goals.length > 0 });
+        const cuts = dumpOf(limit).items.filter((item) => item.outcome && item.outcome.kind === "cut").length;
+        passes.push({ limit, calls: tally.total, total, prints: tally.goals.length > 0, cuts });
         if (tally.goals.length > 0) {
             break;
         }
@@ -1601,13 +1798,13 @@ function deepeningPasses() {
 // whether deepening goes on to the next limit or stops here.
 function checkPassLine(text, passes, p, where) {
     const pass = passes[p];
-    const head = `Pass ${p + 1} of ${passes.length}: limit ${pass.limit}, ` +
-        `${pass.calls === 1 ? "1 call" : `${thousands(pass.calls)} calls`}; ${thousands(pass.total)} calls in all the passes so far; `;
-    const rest = text !== null && text.startsWith(head) ? text.slice(head.length) : null;
-    const ends = rest !== null && (pass.prints ? /\bstops\b/.test(rest) && rest.includes(`exactly ${crossingsWords(pass.limit)}`)
-        : /\bprints nothing\b/.test(rest) && rest.includes(`limit ${pass.limit + 1}`));
-    expect(ends, `${where}: the pass line is ${JSON.stringify(text)}, not ${JSON.stringify(head)} and ` +
-        (pass.prints ? `that deepening stops at ${pass.limit}` : `that it goes on to limit ${pass.limit + 1}`));
+    const calls = (n) => `${thousands(n)} ${n === 1 ? "call" : "calls"}`;
+    // How many passes there are is not said before the last: it would tell
+    // the depth of the first solution.
+    const ends = pass.prints ? `this pass prints the first solutions, of exactly ${crossingsWords(pass.limit)}, so deepening stops here.`
+        : `it prints nothing, and the limit cut ${calls(pass.cuts)}: the search returns cutoff, so deepening goes on to limit ${pass.limit + 1}.`;
+    const line = `Pass ${p + 1}: limit ${pass.limit}, ${calls(pass.calls)}; ${thousands(pass.total)} calls in all the passes so far; ${ends}`;
+    expect(text === line, `${where}: the pass line is ${JSON.stringify(text)}, not ${JSON.stringify(line)}`);
 }
 
 // The few things a step of deepening is read by, in one go.
@@ -1760,27 +1957,43 @@ function loadList(loads) {
     return loads.length === 0 ? "none" : loads.map(counts).join(", ");
 }
 
+function loadsRead(loads) {
+    return loads.length === 0 ? "none" : loads.map((load) => loadWords(load).said.toLowerCase()).join(", then ");
+}
+
 // The call stack after step i, worked out from the dump: a frame for each
-// call still open, the first call first, with what it has tried by then.
-// A return has already popped its frame.
-function expectedStack(dump, i) {
-    const order = loadOrder(dump);
+// call still open, the first call first, with what it has tried by then,
+// shown in counts and read in words; and the frontier, the loads the open
+// calls have still to try. A return has already popped its frame.
+function expectedStack(dump, i, order = loadOrder(dump)) {
     const step = dump.steps[i];
     const open = step.event === "back" ? step.before.slice(0, -1) : step.branch;
+    let frontier = 0;
+    let trying = 0;
     const frames = open.map((index, depth) => {
         const item = dump.items[index];
         const tried = item.children.filter((child) => dump.loadStep.get(child) <= i).length;
         const stopped = item.outcome && dump.outcomeStep.get(index) <= i;
-        let doing;
-        if (stopped) {
-            doing = item.outcome.kind === "cut" ? "cut by the limit: it tries no loads" : "everyone across: it tries no loads";
-        } else if (tried === 0) {
-            doing = "about to try its first load";
-        } else {
-            doing = `trying ${counts(order[tried - 1])}; tried ${loadList(order.slice(0, tried - 1))}; ` +
-                `still to try ${loadList(order.slice(tried))}`;
-        }
-        return `Depth ${depth}: ${counts(item.left)} left, ${counts(item.right)} right, boat ${boatAt(depth)}; ${doing}`;
+        // The frontier, as the textbook counts it: the loads still to try
+        // that its ACTIONS(s) offers, those on the bank that leave both banks
+        // safe, which the search goes on with or turns down as repeats; a
+        // call that stops at once tries none.
+        const left = item.outcome ? 0 : item.children.slice(tried).filter((child) => dump.items[child].kind === "state" ||
+            ["repeat", "seen"].includes(dump.items[child].reason)).length;
+        frontier += left;
+        trying += left > 0 ? 1 : 0;
+        const doing = (list, said) => {
+            if (stopped) {
+                return item.outcome.kind === "cut" ? "cut by the limit: it tries no loads" : "everyone across: it tries no loads";
+            }
+            return tried === 0 ? "about to try its first load"
+                : `trying ${said(order[tried - 1])}; tried ${list(order.slice(0, tried - 1))}; still to try ${list(order.slice(tried))}`;
+        };
+        return {
+            shown: `Depth ${depth}: ${counts(item.left)} left, ${counts(item.right)} right, boat ${boatAt(depth)}; ${doing(loadList, counts)}`,
+            read: `Depth ${depth}: ${who(item.left)} left; ${who(item.right)} right; boat ${boatAt(depth)}; ` +
+                doing(loadsRead, (load) => loadWords(load).said.toLowerCase()),
+        };
     });
     const d = depthOf(dump.items[step.item]);
     let change = "";
@@ -1789,18 +2002,26 @@ function expectedStack(dump, i) {
     } else if (step.event === "back") {
         change = `The call at depth ${d} returns: its frame is popped${open.length === 0 ? ", and the stack is empty: the search is over." : "."}`;
     }
-    return { frames, pushed: step.event === "call" ? [open.length - 1] : [], change };
+    const calls = open.length === 1 ? "the 1 open call" : `the ${open.length} open calls`;
+    const told = frontier === 0 ? "The frontier is empty: no open call has a load among the textbook's ACTIONS(s) left to try."
+        : `The frontier: ${people(frontier, "load", "loads")} still to try that the textbook's ACTIONS(s) offers (on the bank, ` +
+          `leaving both banks safe), in ${trying} of ${calls}.`;
+    return { frames, pushed: step.event === "call" ? [open.length - 1] : [], change, frontier, told };
 }
 
 function readStack(page) {
     return page.evaluate(() => {
         const list = document.getElementById("watch-stack");
         const frames = [...list.children];
+        const part = (li, selector) => li.querySelector(`:scope > ${selector}`)?.textContent.trim() ?? null;
         return {
             tag: list.tagName,
-            frames: frames.map((li) => (li.tagName === "LI" ? li.textContent.trim() : `a ${li.tagName}`)),
+            frames: frames.map((li) => (li.tagName === "LI" && li.children.length === 2
+                ? { shown: part(li, "[aria-hidden=true]"), read: part(li, ".visually-hidden") } : `a ${li.tagName}`)),
             pushed: frames.map((li, i) => (li.classList.contains("pushed") ? i : -1)).filter((i) => i >= 0),
             change: document.getElementById("watch-stack-change").textContent.trim(),
+            frontier: document.getElementById("watch-frontier").textContent.trim(),
+            heading: document.getElementById("watch-stack-heading").textContent.trim(),
             shown: list.checkVisibility(),
         };
     });
@@ -1811,9 +2032,38 @@ async function checkStack(page, dump, i, where) {
     const wanted = expectedStack(dump, i);
     const at = `limit ${dump.limit}, step ${i + 1} (${dump.steps[i].event} ${dump.items[dump.steps[i].item].line}), ${where}`;
     expect(shown.tag === "OL" && shown.shown, `${at}: the stack is not a list in sight`);
-    expect(same(shown.frames, wanted.frames), `${at}: the stack holds\n    ${shown.frames.join("\n    ")}\n  not\n    ${wanted.frames.join("\n    ")}`);
+    // The calls still open are the path; the frontier is what they have left.
+    expect(shown.heading === "The path: the calls still open", `${at}: the stack is headed ${JSON.stringify(shown.heading)}`);
+    const lines = (frames) => frames.map((frame) => (typeof frame === "string" ? frame : `${frame.shown}\n      read: ${frame.read}`));
+    expect(same(shown.frames, wanted.frames), `${at}: the stack holds\n    ${lines(shown.frames).join("\n    ")}\n  not\n    ` +
+        `${lines(wanted.frames).join("\n    ")}`);
     expect(same(shown.pushed, wanted.pushed), `${at}: the frames marked pushed are ${JSON.stringify(shown.pushed)}, not ${JSON.stringify(wanted.pushed)}`);
     expect(shown.change === wanted.change, `${at}: the stack's change is ${JSON.stringify(shown.change)}, not ${JSON.stringify(wanted.change)}`);
+    expect(shown.frontier === wanted.told, `${at}: the frontier is said as ${JSON.stringify(shown.frontier)}, not ${JSON.stringify(wanted.told)}`);
+    return wanted;
+}
+
+// How deep the path of a search grows and how large its frontier, over all
+// its steps, from the tests' own stacks.
+const paths = new Map();
+function pathOf(dump) {
+    if (!paths.has(dump)) {
+        paths.set(dump, pathOfSteps(dump));
+    }
+    return paths.get(dump);
+}
+
+function pathOfSteps(dump) {
+    let deepest = 0;
+    let frontier = 0;
+    // Every call that tries loads tries the first call's, in its order.
+    const order = dump.items[0].children.map((child) => dump.items[child].load);
+    dump.steps.forEach((_, i) => {
+        const stack = expectedStack(dump, i, order);
+        deepest = Math.max(deepest, stack.frames.length);
+        frontier = Math.max(frontier, stack.frontier);
+    });
+    return { deepest, frontier };
 }
 
 // ---- The code behind each step ---------------------------------------------------------
@@ -1821,78 +2071,152 @@ async function checkStack(page, dump, i, where) {
 const SOURCE = path.join(__dirname, "..", "..", "src", "crossing.cpp");
 const MAKE_CODE = path.join(__dirname, "..", "..", "packaging", "web", "make_code.js");
 
-// The line, numbered from 1, of the file's `lines` that makes step i,
-// found by the code's shape around it rather than by the words on it: the
-// call and the return are told just before and after `step(depth);` in
-// solve, a cut inside the test of the limit, a goal after the diagram is
-// printed and an early goal in the branch after it, a load refused as not
-// on the bank inside the test of can_carry, and any other after the new
-// record is pushed onto the path.
-function codeLineOf(lines, dump, i) {
+// The tests that hold line `at` (an index of `lines`): each opening brace
+// it lies within, up to its function's, that is an if, or an else of one,
+// as that if.
+function enclosingIfs(lines, at) {
+    const indent = (line) => line.length - line.trimStart().length;
+    const found = [];
+    let within = indent(lines[at]);
+    for (let i = at - 1; i >= 0 && within > 0; --i) {
+        if (lines[i].trim() === "" || indent(lines[i]) >= within || !lines[i].endsWith("{")) {
+            continue;
+        }
+        within = indent(lines[i]);
+        let opener = i;
+        if (/^\s*\} else \{$/.test(lines[i])) {
+            opener = lines.findLastIndex((line, k) => k < i && indent(line) === within && /^\s*if \(/.test(line));
+        }
+        if (/^\s*if \(/.test(lines[opener])) {
+            found.unshift(opener);
+        }
+    }
+    return found;
+}
+
+// The lines, as indices of the file's `lines`, that take part in step i,
+// found by the code's shape around them rather than by the words on them:
+// the line that tells the listener (the call and the return just before
+// and after `step(depth);` in solve, a cut inside the test of the limit, a
+// goal after the diagram is printed and an early goal in the branch after
+// it, a load refused as not on the bank inside the test of can_carry, and
+// any other after the new record is pushed onto the path); the tests that
+// decide it (the ifs around the telling line, or for a judged load the one
+// after it); for a load, the lines of the judge that give its verdict; and
+// on a return to a call, what follows the test that made the call in the
+// loop over the loads.
+function codeMarksOf(lines, dump, i) {
     const step = dump.steps[i];
     const item = dump.items[step.item];
     const after = (pattern, from = 0) => {
         const found = lines.findIndex((line, k) => k >= from && pattern.test(line));
         expect(found >= 0, `the C++ has no line like ${pattern}`);
-        return found + 1;
+        return found;
     };
-    const stepped = after(/^\s+step\(depth\);$/, after(/^void Crossing::solve\(/)) - 1;
+    const stepped = after(/^\s+step\(depth\);$/, after(/^void Crossing::solve\(/));
     const printed = after(/print_solution\(\);/);
-    const at = {
+    const judged = after(/path\.push_back\(to\);/) + 1;
+    const load = step.event === "load" ? item : null;
+    const tells = {
         call: () => stepped - 1,
         back: () => stepped + 1,
-        cut: () => after(/if \(depth > limit\) \{/),
-        goal: () => printed,
-        early: () => after(/\} else \{/, printed),
-        load: () => (item.reason === "absent" ? after(/if \(!can_carry\(from, load\)\) \{/) : after(/path\.push_back\(to\);/)),
+        cut: () => after(/if \(depth > limit\) \{/) + 1,
+        goal: () => printed + 1,
+        early: () => after(/\} else \{/, printed) + 1,
+        load: () => (item.reason === "absent" ? after(/if \(!can_carry\(from, load\)\) \{/) + 1 : judged),
     }[step.event]();
-    return { number: at + 1, text: lines[at] };
+    const decides = load !== null && load.reason !== "absent" ? [judged + 1] : step.event === "call" || step.event === "back" ? []
+        : enclosingIfs(lines, tells);
+    const closing = after(/^ {8}\}$/, after(/^\s+solve\(depth \+ 1\);$/));
+    const restores = step.event === "back" && depthOf(item) > 0
+        ? Array.from({ length: after(/^ {4}\}$/, closing) - closing - 1 }, (_, k) => closing + 1 + k) : [];
+    const both = (pattern) => [after(pattern), after(pattern) + 1];
+    const carry = after(/^bool can_carry\(/);
+    const reason = load === null ? null : load.kind === "state" ? "admitted" : load.reason;
+    const judges = reason === null ? [] : {
+        absent: () => Array.from({ length: after(/^\}$/, carry) - carry - 1 }, (_, k) => carry + 1 + k),
+        repeat: () => both(/if \(is_equal\(path\.back\(\), path\[i\]\)\) \{/),
+        seen: () => both(/std::find\(visited\.begin\(\), visited\.end\(\), latest_state\(\)\)/),
+        unsafe: () => [after(/^bool is_safe\(/) + 1, ...both(new RegExp(`if \\(!is_safe\\(${load.side}_bank\\)\\) \\{`))],
+        admitted: () => [lines.findLastIndex((line, k) => k < after(/^std::tuple<int, int, int> Crossing::latest_state\(/) &&
+            /^\s+return /.test(line))],
+    }[reason]();
+    return { tells, decides, judges, restores, reason };
 }
 
-// The search step's functions as the file has them, each from its first line
-// to its closing brace, with their numbers.
-function searchFunctions(lines) {
-    const shown = [];
-    for (const name of ["solve", "step", "cross_from"]) {
-        const first = lines.findIndex((line) => line.startsWith(`void Crossing::${name}(`));
-        const last = lines.findIndex((line, k) => k > first && line === "}");
-        expect(first >= 0 && last > first, `the C++ has no Crossing::${name} ending in a brace of its own`);
-        for (let k = first; k <= last; ++k) {
-            shown.push({ number: String(k + 1), text: lines[k] });
-        }
-    }
-    return shown;
+// The listings shown: the search step's functions, solve to cross_from, and
+// the judge of a load with the rules it asks, is_safe to judge, each from
+// its first line to its closing brace, with the blank lines between, numbered.
+function listingOf(lines, first, last) {
+    const from = lines.findIndex((line) => first.test(line));
+    const to = lines.findIndex((line, k) => k > lines.findIndex((other) => last.test(other)) && line === "}");
+    expect(from >= 0 && to > from, `the C++ has no functions from ${first} to ${last}`);
+    return lines.slice(from, to + 1).map((text, k) => ({ number: String(from + k + 1), text }));
 }
+const searchFunctions = (lines) => listingOf(lines, /^void Crossing::solve\(/, /^void Crossing::cross_from\(/);
+const judgeFunctions = (lines) => listingOf(lines, /^bool is_safe\(/, /^inline Verdict Crossing::judge\(/);
 
 function readCode(page) {
     return page.evaluate(() => {
-        const lines = [...document.querySelectorAll("#watch-code .code-line")].map((line) => {
+        const lines = (id) => [...document.querySelectorAll(`#${id} .code-line, #${id} .code-gap`)].map((line) => {
             const number = line.querySelector(".line-number");
             return {
                 number: number ? number.textContent : null,
                 text: number ? line.textContent.slice(number.textContent.length) : line.textContent,
-                current: line.classList.contains("current"),
+                mark: line.dataset.mark || null,
             };
         });
-        return { lines, said: document.getElementById("watch-code-line").textContent.trim() };
+        return { step: lines("watch-code"), judge: lines("watch-judge-code"), said: document.getElementById("watch-code-line").textContent.trim(),
+            judgeShown: document.getElementById("watch-judge-code").checkVisibility() };
     });
 }
 
-// The code shown is the file's search functions, and the line marked is the
-// one that makes step i, said with its number and text.
+// Both listings are the file's functions, each line shown as it is, a
+// blank one blank; the lines that take part in step i are marked with what
+// each does, the others not; and what they do is said, with their numbers
+// and their code.
 async function checkCode(page, lines, dump, i, where) {
     const code = await readCode(page);
     const at = `limit ${dump.limit}, step ${i + 1} (${dump.steps[i].event} ${dump.items[dump.steps[i].item].line}), ${where}`;
-    const wanted = searchFunctions(lines);
-    expect(same(code.lines.map(({ number, text }) => ({ number, text })), wanted),
-        `${at}: the code shown is not lines ${wanted[0].number} to ${wanted[wanted.length - 1].number} of the search's functions`);
-    const line = codeLineOf(lines, dump, i);
-    const current = code.lines.filter((shown) => shown.current);
-    expect(current.length === 1 && current[0].number === String(line.number) && current[0].text === line.text,
-        `${at}: the lines marked are ${JSON.stringify(current)}, not line ${line.number}, ${JSON.stringify(line.text)}`);
-    const said = `Line ${line.number} of src/crossing.cpp makes this step: ${line.text.trim()}`;
-    expect(code.said === said, `${at}: #watch-code-line says ${JSON.stringify(code.said)}, not ${JSON.stringify(said)}`);
-    return line;
+    for (const [name, wanted] of [["step", searchFunctions(lines)], ["judge", judgeFunctions(lines)]]) {
+        expect(same(code[name].map(({ number, text }) => ({ number, text })), wanted),
+            `${at}: the ${name} listing shown is not lines ${wanted[0].number} to ${wanted[wanted.length - 1].number} of the file, ` +
+            `as it has them: ${JSON.stringify(code[name].filter((line, k) => !same({ number: line.number, text: line.text }, wanted[k])).slice(0, 3))}`);
+    }
+    expect(code.judgeShown, `${at}: the judge and the rules it asks are not shown`);
+    const marks = codeMarksOf(lines, dump, i);
+    const marked = (name) => code[name].filter((line) => line.mark !== null).map((line) => `${line.number} ${line.mark}`);
+    const wanted = [...marks.decides.map((k) => `${k + 1} decides`), ...marks.restores.map((k) => `${k + 1} restores`),
+        `${marks.tells + 1} tells`].sort((a, b) => parseInt(a, 10) - parseInt(b, 10));
+    expect(same(marked("step"), wanted), `${at}: the step's lines marked are ${JSON.stringify(marked("step"))}, not ${JSON.stringify(wanted)}`);
+    const judged = marks.judges.map((k) => `${k + 1} judges`);
+    expect(same(marked("judge"), judged), `${at}: the judge's lines marked are ${JSON.stringify(marked("judge"))}, not ${JSON.stringify(judged)}`);
+    const quote = (indices) => {
+        const numbers = indices.map((k) => k + 1);
+        // A run of three or more from the first to the last, else each.
+        const run = numbers.length > 2 && numbers.every((n, k) => k === 0 || n === numbers[k - 1] + 1);
+        const where = numbers.length === 1 ? `line ${numbers[0]}` : run ? `lines ${numbers[0]} to ${numbers[numbers.length - 1]}`
+            : `lines ${numbers.slice(0, -1).join(", ")} and ${numbers[numbers.length - 1]}`;
+        return [where, `“${indices.map((k) => lines[k].trim()).join(" ")}”`];
+    };
+    const capital = (text) => text[0].toUpperCase() + text.slice(1);
+    const said = [];
+    if (marks.decides.length > 0) {
+        const [where, text] = quote(marks.decides);
+        said.push(`${capital(where)} of src/crossing.cpp ${marks.decides.length === 1 ? "decides" : "decide"} this step: ${text}.`);
+    }
+    if (marks.judges.length > 0) {
+        const [where, text] = quote(marks.judges);
+        said.push(`${marks.reason === "absent" ? "can_carry" : "judge"}, at ${where}, gives the load its verdict: ${text}.`);
+    }
+    const [told, tellsText] = quote([marks.tells]);
+    said.push(`${capital(told)}${said.length === 0 ? " of src/crossing.cpp" : ""} tells the listener: ${tellsText}.`);
+    if (marks.restores.length > 0) {
+        const [where, text] = quote(marks.restores);
+        said.push(`${capital(where)}, in the call returned to, put the banks and the path back: ${text}.`);
+    }
+    expect(code.said === said.join(" "), `${at}: #watch-code-line says ${JSON.stringify(code.said)}, not ${JSON.stringify(said.join(" "))}`);
+    return { number: marks.tells + 1, text: lines[marks.tells], marks };
 }
 
 // ---- Predicting each load ----------------------------------------------------------------
@@ -1933,6 +2257,9 @@ function readPredict(page) {
             tally: byId("watch-tally").textContent.trim(),
             live: byId("watch-live").textContent.trim(),
             position: byId("watch-position").textContent.trim(),
+            // The verdict on the last answer is read, and seen, before the next question.
+            judgedFirst: (byId("watch-judged").compareDocumentPosition(byId("watch-question")) & Node.DOCUMENT_POSITION_FOLLOWING) !== 0 &&
+                byId("watch-judged").getBoundingClientRect().bottom <= byId("watch-question").getBoundingClientRect().top,
         };
     });
 }
@@ -1989,6 +2316,7 @@ async function playPredictions(page, dump, win, answer, next) {
             : `Not this time: you said ${guessWords(guess)}, but it is ${guessWords(answerIs)}. ${sentence}`;
         // A load followed to a call that stops at once is judged by that stop too.
         const stop = ["cut", "goal"].includes(answerIs) ? sentenceOf(dump, dump.steps[k + 3]) : "";
+        expect(judged.judgedFirst, `${at}: the verdict on the answer is not above the next question`);
         expect(judged.judged.startsWith(opening) && judged.judged.includes(stop) && judged.live === judged.judged,
             `${at}: answering ${guess} is judged ${JSON.stringify(judged.judged)} (said ${JSON.stringify(judged.live)}), not ` +
             `${JSON.stringify(opening)}${stop ? ` and ${JSON.stringify(stop)}` : ""}`);
@@ -2085,6 +2413,15 @@ async function expectHeardOnce(page, dump, stepIndex, texts, where) {
     const expected = Array.from({ length: dump.steps[stepIndex].made }, (_, index) => nameOf(dump, index, stepIndex));
     expect(same(names, expected), `${where}: the tree's items are read as ${JSON.stringify(names)}, not ${JSON.stringify(expected)}`);
     expect(!/[^ -~\n]|\dM \dC/.test(tree), `${where}: the tree reads out a symbol or counts in letters:\n${tree}`);
+    // The branch, the path's frames and the frontier speak in words too.
+    for (const id of ["#watch-branch", "#watch-stack", "#watch-frontier"]) {
+        const heard = await page.locator(id).ariaSnapshot();
+        expect((id === "#watch-stack" || heard.trim() !== "") && !/[^ -~\n]|\dM \dC/.test(heard), `${where}: ${id} reads out a symbol or counts in letters:\n${heard}`);
+    }
+    const step = dump.steps[stepIndex];
+    const branch = await page.locator("#watch-branch").ariaSnapshot();
+    const read = [step.branch, ...(step.event === "back" ? [step.before] : [])].map((open) => branchRead(dump, open));
+    expect(read.some((words) => branch.includes(words)), `${where}: the branch is read as ${JSON.stringify(branch)}, not ${read.join(" or ")}`);
 }
 
 // Where the focus is, by the item it is on or else the element's id, and
@@ -2472,6 +2809,46 @@ async function expectSolutionsShut(page, how) {
         `${how}: the solutions' button says ${JSON.stringify(await toSolutions.innerText())}`);
 }
 
+// ---- The shared list ---------------------------------------------------------------------
+
+// The states a shared list holds after step i, by the dump: the start, and
+// each state a load was admitted to, from that load's step, in that order.
+function listedAt(dump, i) {
+    return dump.items.filter((item) => item.kind === "start" || (item.kind === "state" && dump.loadStep.get(item.index) <= i));
+}
+
+// The state space marks exactly those states, as squares, and says them in
+// words, in the order the list was given them.
+async function checkListed(page, dump, i) {
+    const wanted = listedAt(dump, i).map(stateKey);
+    await page.waitForFunction((keys) => {
+        const marked = [...document.querySelectorAll("#watch-space [data-listed=true]")].map((node) => node.dataset.state);
+        return marked.length === keys.length;
+    }, wanted, { timeout: 2000 }).catch(() => {});
+    const drawn = await page.evaluate(() => [...document.querySelectorAll("#watch-space [data-state]")]
+        .filter((node) => node.classList.contains("state")).map((node) => ({ state: node.dataset.state, listed: node.dataset.listed === "true",
+            shape: node.firstElementChild.tagName })));
+    const marked = drawn.filter((node) => node.listed).map((node) => node.state).sort();
+    expect(same(marked, [...wanted].sort()) && drawn.every((node) => (node.listed ? node.shape === "path" : node.shape === "circle")),
+        `step ${i + 1}: the states marked on the shared list are ${JSON.stringify(marked)}, not ${JSON.stringify(wanted)}`);
+    const words = (await page.locator("#watch-space-words").innerText()).trim();
+    const lefts = listedAt(dump, i).map((item) => who(item.left));
+    let from = words.indexOf("The shared list holds");
+    expect(from >= 0 && words.includes(`The shared list holds ${people(wanted.length, "state", "states")}, drawn as squares`),
+        `step ${i + 1}: the state space's words do not count the shared list's ${wanted.length} states: ${JSON.stringify(words)}`);
+    for (const left of lefts) {
+        const found = words.indexOf(left, from);
+        expect(found >= 0, `step ${i + 1}: the state space's words do not name the shared list's states in turn: ${JSON.stringify(words)}`);
+        from = found + left.length;
+    }
+}
+
+async function checkSharedNote(page, limit, note) {
+    const shown = page.locator("#watch-check-note");
+    const said = (await shown.innerText()).trim();
+    expect(await shown.isVisible() && said === note, `with the shared list at limit ${limit} the note says ${JSON.stringify(said)}`);
+}
+
 // ---- The checks ------------------------------------------------------------------------
 
 // ---- Another puzzle of the family ---------------------------------------------------
@@ -2547,7 +2924,7 @@ function familyChecks(browser) {
             const nine = dumpOf(9, "branch", FOUR_THREE);
             await chooseLimit(page, 9);
             const cost = (await page.locator("#watch-cost").innerText()).trim();
-            expect(cost === costWords(tallyOf(nine)), `at limit 9 the cost is ${JSON.stringify(cost)}, not ${costWords(tallyOf(nine))}`);
+            expect(cost === costWords(tallyOf(nine), pathOf(nine)), `at limit 9 the cost is ${JSON.stringify(cost)}, not ${costWords(tallyOf(nine), pathOf(nine))}`);
             for (const goal of goalSteps(nine).slice(0, 3)) {
                 await button(page, "goal").click();
                 await checkStep(page, nine, goal, true, "four of each, a boat for three, at a goal");
@@ -2601,7 +2978,7 @@ function familyChecks(browser) {
                 const cuts = (limit) => dumpOf(limit, "branch", FOUR_TWO).items.filter((item) => item.outcome && item.outcome.kind === "cut").length;
                 const proof = ALL_LIMITS.find((limit) => cuts(limit) === 0);
                 const sentence = `No limit can bring everyone across: at limit ${proof} the search ended every branch before the limit ` +
-                    "without a goal.";
+                    "without a goal, and returned failure.";
                 const notes = await page.locator("#watch-across-notes").innerText();
                 expect(notes.includes(sentence), `the notes under the table do not say ${JSON.stringify(sentence)}: ${JSON.stringify(notes)}`);
                 await checkStep(page, dumpOf(proof, "branch", FOUR_TWO), 0, false, "four of each, a boat for two, the limit that proves it");
@@ -2618,9 +2995,10 @@ function familyChecks(browser) {
                     const line = (await page.locator("#watch-pass").innerText()).trim();
                     const live = (await page.locator("#watch-live").innerText()).trim();
                     expect(p === 0 || live.startsWith(line), `pass ${p + 1}: the live region says ${JSON.stringify(live)}`);
-                    const head = `Pass ${p + 1} of ${proof + 1}: limit ${p}, ${thousands(tallyOf(dump).total)} calls; ${thousands(total)} calls in all the passes so far; `;
-                    const ends = p < proof ? `it prints nothing, so deepening goes on to limit ${p + 1}.`
-                        : `it prints nothing and cuts nothing, so deepening stops here. ${sentence}`;
+                    const head = `Pass ${p + 1}: limit ${p}, ${thousands(tallyOf(dump).total)} calls; ${thousands(total)} calls in all the passes so far; `;
+                    const cut = cuts(p) === 1 ? "1 call" : `${cuts(p)} calls`;
+                    const ends = p < proof ? `it prints nothing, and the limit cut ${cut}: the search returns cutoff, so deepening goes on to limit ${p + 1}.`
+                        : `it prints nothing and cuts nothing: the search returns failure, so deepening stops here. ${sentence}`;
                     expect(line === head + ends, `pass ${p + 1} says ${JSON.stringify(line)}, not ${JSON.stringify(head + ends)}`);
                 }
                 expect(await disabled(page, "goal"), "Next solution is offered where nothing is printed");
@@ -2672,10 +3050,15 @@ const checks = {
                     checkTree(dump, view, dump.steps.length - 1, `limit ${limit}, at the end`);
                     expect(view.items.every((item) => item.tag === "LI"), `limit ${limit}: a tree item is not a list item`);
                     const cost = (await page.locator("#watch-cost").innerText()).trim();
-                    const wanted = costWords(tallyOf(dump));
+                    const wanted = costWords(tallyOf(dump), pathOf(dump));
                     expect(cost === wanted, `limit ${limit}: the cost is ${JSON.stringify(cost)}, not ${JSON.stringify(wanted)}`);
+                    const defined = (await page.locator("#watch-counts").innerText()).trim();
+                    expect(defined === countsWordsOf(dump), `limit ${limit}: the counts are defined as ${JSON.stringify(defined)}, ` +
+                        `not ${JSON.stringify(countsWordsOf(dump))}`);
+                    await checkMeasured(page, dump);
                 }
                 await checkCounts(page);
+                await checkTextbook(page);
             })],
         ["with one list shared by every branch at every limit, and with no check up to limit 5, the whole tree and its cost",
             () => withVisit(browser, watchUrl, {}, async (page) => {
@@ -2688,7 +3071,7 @@ const checks = {
                         await button(page, "last").click();
                         checkTree(dump, await readView(page), dump.steps.length - 1, `limit ${limit} with the check ${check}, at the end`);
                         const cost = (await page.locator("#watch-cost").innerText()).trim();
-                        const wanted = costWords(tallyOf(dump));
+                        const wanted = costWords(tallyOf(dump), pathOf(dump));
                         expect(cost === wanted, `limit ${limit}, check ${check}: the cost is ${JSON.stringify(cost)}, not ${JSON.stringify(wanted)}`);
                     }
                 }
@@ -2713,7 +3096,7 @@ const checks = {
                 const unfolded = (await page.locator("#watch-cost").innerText()).trim();
                 await page.locator("#watch-fold").check();
                 const cost = (await page.locator("#watch-cost").innerText()).trim();
-                expect(cost === unfolded && cost === costWords(tallyOf(dump)), `folded, the cost is ${JSON.stringify(cost)}, not ${JSON.stringify(unfolded)}`);
+                expect(cost === unfolded && cost === costWords(tallyOf(dump), pathOf(dump)), `folded, the cost is ${JSON.stringify(cost)}, not ${JSON.stringify(unfolded)}`);
                 await checkFolded(page, dump, 0, "folded at the start");
                 await focusInWatch(page);
                 let absentShown = 0;
@@ -2864,13 +3247,42 @@ const checks = {
                 await checkPrinted(page, dumpOf(13));
             })],
     ],
-    paper: (browser) => [11, 13].map((limit) => [`printed from limit ${limit}, Chromium's PDF on A4 and Letter is three pages ` +
+    paper: (browser) => [...[11, 13].map((limit) => [`printed from limit ${limit}, Chromium's PDF on A4 and Letter is three pages ` +
         "at most, each with the key and, after the first, the branch to its first line; every line with its crossing",
     () => withVisit(browser, watchUrl, {}, async (page) => {
         await openWatch(page);
         await chooseLimit(page, limit);
         await checkPrintedPdf(page, dumpOf(limit));
-    })]),
+    })]), ["printing what is open: the game alone gives the worksheet; the search opened by its button or by a key, its tree; " +
+        "the solutions opened after it, the solution; each part shut again, what is still open",
+    () => withVisit(browser, siteUrl, {}, async (page) => {
+        // What the first printed page is, by its heading.
+        const printed = async () => {
+            const first = (await printedPdf(page, "A4"))[0].join(" ");
+            return [["the worksheet", "Try it yourself: get everyone across"], ["the tree", "The search at limit 11:"],
+                ["the solution", "Solution (01): 11 crossings"]].filter(([, heading]) => first.includes(heading)).map(([name]) => name);
+        };
+        const expectPrinted = async (what, how) => {
+            const got = await printed();
+            expect(same(got, [what]), `${how}: the printout is ${got.length === 0 ? "none of the sheets" : got.join(" and ")}, not ${what}`);
+        };
+        await expectPrinted("the worksheet", "the game alone");
+        await page.locator("#to-watch").click();
+        await openWatch(page);
+        await expectPrinted("the tree", "the search opened by its button");
+        await page.locator("#to-watch").click();
+        await expectPrinted("the worksheet", "the search shut again");
+        await page.locator("#to-watch").focus();
+        await page.keyboard.press("Enter");
+        await openWatch(page);
+        await expectPrinted("the tree", "the search opened by a key");
+        await page.locator("#to-solutions").click();
+        await expectPrinted("the solution", "the solutions opened after the search");
+        await page.locator("#to-solutions").click();
+        await expectPrinted("the tree", "the solutions shut, the search still open");
+        await page.locator("#to-watch").click();
+        await expectPrinted("the worksheet", "both shut");
+    })]],
     axe: (browser) => [[1280, 900], [360, 800]].flatMap(([width, height]) => [[
         `axe-core at ${width} px at the start, the middle and the end of limit 11`,
         () => withVisit(browser, watchUrl, { viewport: { width, height } }, async (page) => {
@@ -3076,6 +3488,30 @@ const checks = {
             })],
     ],
     "stand-in": (browser) => [
+        ["a module whose textbook searches cost other figures: the page says the module's figures",
+            async () => {
+                // One node more for the 3rd edition's form at limit 0, and seven
+                // more nodes generated by its deepening, which are seven more calls.
+                const copy = siteWithTextbook(`function (text, m, c, boat, edition, limit) {
+                    if (edition === 3 && limit === 0) { return text.replace("generated 1 ", "generated 2 "); }
+                    if (edition === 3 && limit === -1) { return text.replace(/generated (\\d+) /, function (all, n) {
+                        return "generated " + (Number(n) + 7) + " "; }); }
+                    return null; }`);
+                try {
+                    await withVisit(browser, `${copy.url}#watch`, {}, async (page) => {
+                        await openWatch(page);
+                        const real = await Promise.all([[3, 0], [3, -1]].map(([edition, limit]) => realTextbookCosts({ m: 3, c: 3, boat: 2 }, edition, limit)));
+                        const said = (await page.locator("#watch-textbook p").allInnerTexts()).map((text) => text.trim());
+                        expect(said.length === 3 && said[0].includes("at limit 0 it generates 2 nodes and returns cutoff") &&
+                            said[1].includes(`in the 3rd edition's form, with the same loads in the same order, it makes ${real[1].calls + 7} calls`),
+                        `with the stand-in's figures the page says ${JSON.stringify(said)}`);
+                        expect(real[0].generated === 1 && !said.join(" ").includes(`makes ${real[1].calls} calls`),
+                            "the real module's figures are shown in place of the stand-in's");
+                    });
+                } finally {
+                    copy.remove();
+                }
+            }],
         ["a module whose first load is refused for other numbers: the view shows the module's numbers",
             async () => {
                 // Only the search at limit 10 is spoilt: its first load, after the
@@ -3159,25 +3595,35 @@ const checks = {
             }
         })]),
     code: (browser) => [
-        ["the code shown is the search's functions, and each step of limit 3 marks the line of src/crossing.cpp that makes it",
-            () => withVisit(browser, watchUrl, {}, async (page) => {
-                await openWatch(page);
-                const lines = fs.readFileSync(SOURCE, "utf8").split("\n");
-                const dump = dumpOf(3);
-                await chooseLimit(page, 3);
-                const marked = new Set();
+        ["the code shown is the search's functions and the judge's, blank lines blank, and each step of limits 3 and 11 marks " +
+            "the lines of src/crossing.cpp that decide it, judge its load, tell it and restore the state",
+        () => withVisit(browser, watchUrl, {}, async (page) => {
+            await openWatch(page);
+            const lines = fs.readFileSync(SOURCE, "utf8").split("\n");
+            const told = new Set();
+            const kinds = new Set();
+            for (const limit of [3, 11]) {
+                const dump = dumpOf(limit);
+                await chooseLimit(page, limit);
                 await checkCode(page, lines, dump, 0, "at the start");
                 await focusInWatch(page);
                 for (let i = 1; i < dump.steps.length; ++i) {
                     await page.keyboard.press("ArrowRight");
-                    marked.add((await checkCode(page, lines, dump, i, "stepping on")).number);
+                    const { number, marks } = await checkCode(page, lines, dump, i, "stepping on");
+                    told.add(number);
+                    kinds.add(`${dump.steps[i].event}${marks.reason ? ` ${marks.reason}` : ""}${marks.restores.length > 0 ? " restores" : ""}`);
                 }
-                // Limit 3 has calls, loads of both kinds, cuts and returns.
-                expect(marked.size === 5, `the steps of limit 3 mark ${marked.size} lines, not 5`);
-                await chooseLimit(page, 11);
-                await button(page, "goal").click();
-                await checkCode(page, lines, dumpOf(11), goalSteps(dumpOf(11))[0], "at the first goal of limit 11");
-            })],
+            }
+            // Calls, cuts, goals, returns to the start and to a call, which
+            // restores it, and loads not on the bank, repeats, unsafe and
+            // admitted: each with its lines.
+            expect(told.size === 6, `the steps of limits 3 and 11 tell at ${told.size} lines, not 6`);
+            const wanted = ["back", "back restores", "call", "cut", "goal", "load absent", "load admitted", "load repeat", "load unsafe"];
+            expect(same([...kinds].sort(), wanted), `the steps of limits 3 and 11 are ${JSON.stringify([...kinds].sort())}`);
+            const code = await readCode(page);
+            expect([...code.step, ...code.judge].every((line) => line.number !== null), "a line of the code is shown without its number");
+            expect(code.step.some((line) => line.text === ""), "no blank line of the code is shown as one");
+        })],
         ["in a site made from a changed src/crossing.cpp, a line added and the cut's line changed, the page shows the changed line at its new number",
             async () => {
                 const lines = fs.readFileSync(SOURCE, "utf8").split("\n");
@@ -3236,6 +3682,24 @@ const checks = {
                 expect(fresh.tally === "Your predictions in this search: 0 right out of 0." && fresh.judged === "",
                     `at limit 10 the tally is ${JSON.stringify(fresh.tally)}, the judgement ${JSON.stringify(fresh.judged)}`);
             })],
+        ["the keys 1 to 6 answer as soon as the box is ticked, the focus still on it",
+            () => withVisit(browser, watchUrl, {}, async (page) => {
+                await openWatch(page);
+                const dump = dumpOf(11);
+                await chooseLimit(page, 11);
+                await page.locator("#watch-predict").focus();
+                await page.keyboard.press("Space");
+                const focused = await page.evaluate(() => document.activeElement.id);
+                expect(focused === "watch-predict" && await page.locator("#watch-predict").isChecked(),
+                    `ticked by Space, the box is ${await page.locator("#watch-predict").isChecked() ? "" : "not "}ticked, the focus on ${focused}`);
+                const answer = answerOf(dump, 1);
+                await page.keyboard.press(String(GUESSES.findIndex(([name]) => name === answer) + 1));
+                const judged = await readPredict(page);
+                expect(judged.judged.startsWith(`Right: ${guessWords(answer)}. `) && judged.position === `Step 2 of ${dump.steps.length}` &&
+                    judged.tally === "Your predictions in this search: 1 right out of 1." && judged.judgedFirst,
+                `the key pressed with the focus on the box: ${JSON.stringify(judged)}`);
+                await checkStep(page, dump, 1, false, "answered by a key on the box");
+            })],
         ["a prediction game of limit 3, whose loads lead to calls the limit cuts, won by the keys",
             () => withVisit(browser, watchUrl, {}, async (page) => {
                 await openWatch(page);
@@ -3260,17 +3724,52 @@ const checks = {
                 await page.locator("#watch-check").selectOption("shared");
                 await chooseLimit(page, 11);
                 const cost = (await page.locator("#watch-cost").innerText()).trim();
-                expect(cost === costWords(tallyOf(dump)), `with the shared list the cost is ${JSON.stringify(cost)}, not ${JSON.stringify(costWords(tallyOf(dump)))}`);
+                expect(cost === costWords(tallyOf(dump), pathOf(dump)),
+                    `with the shared list the cost is ${JSON.stringify(cost)}, not ${JSON.stringify(costWords(tallyOf(dump), pathOf(dump)))}`);
                 await checkStep(page, dump, 0, false, "at the start");
+                await checkListed(page, dump, 0);
                 await focusInWatch(page);
                 for (let i = 1; i < dump.steps.length; ++i) {
                     await page.keyboard.press("ArrowRight");
                     await checkStep(page, dump, i, true, "stepped on");
+                    if (i % 5 === 0 || i === dump.steps.length - 1) {
+                        await checkListed(page, dump, i);
+                    }
                 }
-                // Back to the program's check, its own search.
+                // What the list loses here, and why, said beside the search.
+                await checkSharedNote(page, 11, "With one list of visited states shared by every branch, limit 11 prints 1 of the 4 " +
+                    "solutions that the program's check prints at this limit: 2 of them come, after 1 crossing, to a state the list " +
+                    "was given by a branch that got there only after 3, with too few crossings left to finish within the limit; one " +
+                    "comes to the goal itself, which a solution found before had put on the list. The list keeps a state once, " +
+                    "however many crossings it took to get there, so another way to it is turned down as seen before.");
+                // Back to the program's check, its own search, and no such note.
                 await page.locator("#watch-check").selectOption("branch");
                 await checkStep(page, dumpOf(11), 0, false, "the program's check chosen again");
+                expect(!(await page.locator("#watch-check-note").isVisible()), "the shared list's note is shown with the program's check");
             })],
+        ["the link to three of each with a boat of three at limit 5, where the shared list prints none of the six: the search it opens, " +
+            "its note, and the counts said beside the link",
+        () => withVisit(browser, watchUrl, {}, async (page) => {
+            await openWatch(page);
+            const example = { m: 3, c: 3, boat: 3 };
+            const goals = (check) => dumpOf(5, check, example).items.filter((item) => item.outcome && item.outcome.kind === "goal").length;
+            expect(goals("branch") === 6 && goals("shared") === 0, `at limit 5 the dumps print ${goals("branch")} and ${goals("shared")}`);
+            const told = (await page.locator("#watch-incomplete").innerText()).trim();
+            expect(told === "One list of visited states shared by every branch can make depth-limited search miss solutions within its " +
+                "limit: with 3 of each and a boat of 3, at limit 5, the program's check prints 6 solutions and the shared list none. " +
+                "Watch that search with the shared list.", `beside the link the page says ${JSON.stringify(told)}`);
+            await page.locator("#watch-incomplete a").click();
+            expect(page.url().endsWith("#watch?missionaries=3&boat=3&limit=5&check=shared"), `the link goes to ${page.url()}`);
+            await page.waitForFunction(() => document.getElementById("watch-limit").value === "5");
+            expect(await page.locator("#watch-check").inputValue() === "shared", "the link does not choose the shared list");
+            await checkStep(page, dumpOf(5, "shared", example), 0, false, "the link followed");
+            await checkSharedNote(page, 5, "With one list of visited states shared by every branch, limit 5 prints none of the 6 " +
+                "solutions that the program's check prints at this limit: all 6 come, after 1, 2 and 4 crossings, to a state the " +
+                "list was given by a branch that got there only after 3 and 6, with too few crossings left to finish within the " +
+                "limit (4 of them by calls past the limit, which the limit then cut). The list keeps a state once, however many " +
+                "crossings it took to get there, so another way to it is turned down as seen before. With the list, depth-limited " +
+                "search can miss every solution within its limit: it is not complete.");
+        })],
     ],
     family: (browser) => familyChecks(browser),
     malformed: (browser) => {
