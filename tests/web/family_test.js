@@ -261,6 +261,24 @@ const promises = {
         expect(path === null, `${each} of each with a boat of ${boat} can be done, in ${path && path.length - 1} crossings`);
         expect(await page.getByText("No limit can bring everyone across").isVisible(), "the search does not prove it");
     },
+    "a search at a limit with a repeat check": async (page, address) => {
+        await promises["the search"](page, address);
+        const [, limit, check] = /[?&]limit=(\d+)&check=(\w+)/.exec(address);
+        expect(await page.locator("#watch-limit").inputValue() === limit, `the search is not at limit ${limit}`);
+        expect(await page.locator("#watch-check").inputValue() === check, `the search's repeat check is not ${check}`);
+    },
+    // The tests' own search finds solutions within the limit; the page's
+    // search, with the shared list, prints none of them.
+    "to a search where the shared list prints none of the solutions within its limit": async (page, address) => {
+        await promises["a search at a limit with a repeat check"](page, address);
+        const { each, boat } = addressedPuzzle(address);
+        const limit = Number(/[?&]limit=(\d+)/.exec(address)[1]);
+        const path = shortestPath(each, boat);
+        expect(/[?&]check=shared/.test(address) && path !== null && path.length - 1 <= limit,
+            `${address} names no shared list at a limit that a solution fits in`);
+        const cost = await page.locator("#watch-cost").innerText();
+        expect(/; prints nothing[;.]/.test(cost), `the search says ${JSON.stringify(cost)}`);
+    },
     "opens the game on it": async (page, address) => {
         const { each, boat } = addressedPuzzle(address);
         await expectInView(page, page.getByRole("heading", { name: "Try it yourself", exact: true }), "the game");
