@@ -15,10 +15,15 @@
 // 4. the program's module, river-crossing.js: goal: at most 64,000 bytes.
 //
 // A frame is noted by the page itself, from its first moment, in a
-// requestAnimationFrame callback, which runs as the frame is made: the
-// first in which the element is there, laid out and in the window. The paint
-// of the picture's text as Element Timing reports it is given as a second
-// figure. Each page is taken in turn within each run, the order swapped from
+// requestAnimationFrame callback, which runs as the frame begins: the first
+// in which the element is there, laid out and in the window; and its time is
+// when that frame has been drawn, by a task the callback queues, which runs
+// once the frame's style, layout and paint are done. The callback's own time
+// would not do: a frame's layout comes after its callbacks, and the browser
+// also lays a page out before its load event, or while scripts hold its first
+// frame back, so that a page laid out before the frame would be charged its
+// layout and one laid out within it would not. The paint of the picture's
+// text as Element Timing reports it is given as a second figure. Each page is taken in turn within each run, the order swapped from
 // one run to the next, so that the machine's load falls on all of them alike;
 // each figure is the median of the runs, at least nine. Every figure is
 // printed with its goal, and the script exits 1 when the last site named
@@ -82,11 +87,24 @@ function makeBare(site, folder) {
 
 // Noted by the page itself from its first moment, frame by frame: the first
 // frame in which the game's picture is drawn in the window, its controls
-// are enabled, and the table is complete; and the paint of the picture's
-// text by Element Timing.
+// are enabled, and the table is complete, each at the time that frame has
+// been drawn; and the paint of the picture's text by Element Timing.
 function watchThePage() {
     const measured = {};
     window.measured = measured;
+    const pending = [];
+    const drawn = new MessageChannel();
+    drawn.port1.onmessage = () => {
+        const now = performance.now();
+        for (const key of pending.splice(0)) {
+            measured[key] = now;
+        }
+    };
+    const note = (key) => {
+        if (!(key in measured) && !pending.includes(key)) {
+            pending.push(key);
+        }
+    };
     const inSight = (element) => {
         const box = element?.getBoundingClientRect();
         return box !== undefined && box.width > 0 && box.height > 0 && box.bottom > 0 && box.right > 0 &&
@@ -98,15 +116,17 @@ function watchThePage() {
             !document.getElementById("fewest-table").hasAttribute("aria-busy");
     };
     const frame = () => {
-        const now = performance.now();
-        if (!("picture" in measured) && inSight(document.querySelector("#play-picture svg"))) {
-            measured.picture = now;
+        if (inSight(document.querySelector("#play-picture svg"))) {
+            note("picture");
         }
-        if (!("playable" in measured) && document.querySelector("#row[aria-disabled=false]")) {
-            measured.playable = now;
+        if (document.querySelector("#row[aria-disabled=false]")) {
+            note("playable");
         }
-        if (!("table" in measured) && complete()) {
-            measured.table = now;
+        if (complete()) {
+            note("table");
+        }
+        if (pending.length > 0) {
+            drawn.port2.postMessage(null);
         }
         requestAnimationFrame(frame);
     };

@@ -40,38 +40,28 @@ const river_loaded = (() => {
     }
   });
 
-  const listed = (files) => (files.length === 1 ? files[0] : `${files.slice(0, -1).join(", ")} and ${files[files.length - 1]}`);
-  const scripts = (files) => (files.length === 1 ? `script ${files[0]}` : `scripts ${listed(files)}`);
-
-  // Of `named`, each script's file and a way to reach its namespace, those
-  // whose namespace is not there: not loaded, or stopped as they started.
-  const failed = (named) => Object.keys(named).filter((file) => {
+  // Of `named`, each script's file and a way to reach its namespace, the
+  // first, in the order they load, whose namespace is not there: not
+  // loaded, or stopped as it started; or null. Those after it may need it,
+  // and fail by it alone.
+  const failed = (named) => Object.keys(named).find((file) => {
     try {
       return named[file]() === undefined;
     } catch (error) {
       return true;
     }
-  });
+  }) || null;
 
-  // What the page says of the scripts `files` that failed, then `still`,
-  // what works without them: those it could not load, then those that
-  // stopped with an error as they started, which are damaged or another
-  // page's.
-  const said = (files, still) => {
-    const missing = files.filter((file) => unloaded.has(file));
-    const stopped = files.filter((file) => !unloaded.has(file));
-    const them = (some) => (some.length === 1 ? "it" : "them");
-    return [
-      missing.length === 0 ? "" : `The page's ${scripts(missing)} could not be loaded. Keep ${them(missing)} in the same ` +
-        "folder as this page.",
-      stopped.length === 0 ? "" : `The page's ${scripts(stopped)} stopped with an error as ${stopped.length === 1
-        ? "it" : "they"} started, damaged or not this page's own: copy ${them(stopped)} again with the page's other files.`,
-      still,
-    ].filter((sentence) => sentence !== "").join(" ");
-  };
+  // What the page says of the script `file` that failed, then `still`, what
+  // works without it: could it not be loaded, or did it stop with an error
+  // as it started, being damaged or another page's.
+  const said = (file, still) => `${unloaded.has(file)
+    ? `The page's script ${file} could not be loaded. Keep it in the same folder as this page.`
+    : `The page's script ${file} stopped with an error as it started, damaged or not this page's own: copy it again ` +
+      "with the page's other files."} ${still}`;
 
-  // Why a control cannot act, in its name, when those scripts failed.
-  const why = (files) => `the page could not start ${listed(files)}`;
+  // Why a control cannot act, in its name, when that script failed.
+  const why = (file) => `the page could not start ${file}`;
 
   // Says `sentence` in the status line and makes the game unavailable: each
   // of its controls says `reason` in its name, as a control that cannot act
@@ -95,8 +85,8 @@ const river_loaded = (() => {
   // page says so.
   document.addEventListener("DOMContentLoaded", () => {
     if (!start_up_ran) {
-      withhold(said(["start.js"], "The picture of the start and the introduction stand; the game and the searches " +
-        "cannot start without the page's scripts."), why(["start.js"]));
+      withhold(said("start.js", "The picture of the start and the introduction stand; the game and the searches " +
+        "cannot start without the page's scripts."), why("start.js"));
     }
   });
 

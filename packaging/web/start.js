@@ -47,9 +47,12 @@
     "trace_reader.js": () => river_trace_reader, "search.js": () => river_search,
     "state_space.js": () => river_state_space, "lesson.js": () => river_lesson, "tree_view.js": () => river_tree_view,
     "code.js": () => river_code, "watch.js": () => river_watch };
-  const failed = (named) => (loaded === null ? Object.keys(named).filter((file) => !present(named[file]))
+  const failed = (named) => (loaded === null ? Object.keys(named).find((file) => !present(named[file])) || null
     : loaded.failed(named));
-  const said = (files, still) => (loaded === null ? LOADED_MISSING : loaded.said(files, still));
+  const said = (file, still) => (loaded === null ? LOADED_MISSING : loaded.said(file, still));
+  // An error's own words, without the advice Emscripten adds to an abort for
+  // whoever builds the module.
+  const what = (error) => String(error.message || error).replace(/\. Build with .*$/, "");
 
   // What still works when the program cannot start, and what the game's
   // controls then say in their names.
@@ -66,7 +69,7 @@
   const not_started = (error) => (error instanceof WebAssembly.CompileError
     ? cannot(`The program, river-crossing.js, is damaged: its WebAssembly does not compile (${error.message}). ` +
       "Copy it again with the page's other files.", "the program is damaged")
-    : cannot(`The program, river-crossing.js, stopped with an error as it started (${error.message || error}).`));
+    : cannot(`The program, river-crossing.js, stopped with an error as it started (${what(error)}).`));
 
   // Runs `stage` in a task of its own once the browser has drawn what the
   // stages before it changed, so that each part is on the screen as soon as
@@ -156,7 +159,7 @@
   // taken for the program's own failure.
   const run = (library) => {
     const unready = failed(LATER);
-    if (unready.length > 0) {
+    if (unready !== null) {
       report(said(unready, "The game plays and the table stands; the solutions and the search cannot start without " +
         "the page's scripts."));
       return;
@@ -168,7 +171,7 @@
         onExit: (exit_status) => Promise.resolve().then(() => finished(printed.join(""), exit_status, library)),
       });
     } catch (error) {
-      report(`The program, river-crossing.js, stopped with an error as it ran (${error.message || error}). The game ` +
+      report(`The program, river-crossing.js, stopped with an error as it ran (${what(error)}). The game ` +
         "plays by its rules and the table stands; the solutions and the search need the program's run.");
     }
   };
@@ -219,7 +222,7 @@
   // as it is read, small as it is, so that the game is playable before the
   // first frame is drawn.
   const unready = failed(GAME);
-  if (unready.length > 0) {
+  if (unready !== null) {
     withhold(said(unready, "The picture of the start and the introduction stand; the game and the searches cannot " +
       "start without the page's scripts."), loaded?.why(unready));
     return;

@@ -642,8 +642,10 @@ const river_watch = (() => {
       return read_them();
     } catch (error) {
       if (error instanceof WebAssembly.RuntimeError) {
-        const message = `The program stopped with an error as it searched (${error.message}): the view of the search ` +
-          "is not shown. The game and the solutions still work; reload the page to watch the search again.";
+        // Emscripten's advice to whoever builds the module is left out.
+        const words = error.message.replace(/\. Build with .*$/, "");
+        const message = `The program stopped with an error as it searched (${words}): the view of the search is not ` +
+          "shown. The game and the solutions still work; reload the page to watch the search again.";
         unavailable(message);
         failed(message);
         return null;
