@@ -11,6 +11,8 @@
 // node start_test.js <check> <chromium> <site folder> <expected-sweep program>
 "use strict";
 
+const fs = require("fs");
+const path = require("path");
 const { runNamedCheck, expect } = require("./browser");
 
 const [which, chromium, site] = process.argv.slice(2);
@@ -76,10 +78,14 @@ const checks = {
                 const first = await started(page);
                 expect(first.playable && !first.lesson && !first.later && !first.watch,
                     `as the page opens, before any frame: ${JSON.stringify(first)}`);
-                // The picture as the markup holds it; the game plays, and its
-                // start drawn again is the markup's.
-                const markup = await page.evaluate(() => document.getElementById("play-picture").innerHTML);
+                // The picture as the markup holds it, read as the browser
+                // reads markup: the game has drawn its start as it holds it,
+                // then plays, and draws its start again the same.
+                const markup = await page.evaluate((html) => new DOMParser().parseFromString(html, "text/html")
+                    .getElementById("play-picture").innerHTML, fs.readFileSync(path.join(site, "index.html"), "utf8"));
                 expect(/^<svg/.test(markup), "the markup shows no picture of the game");
+                const drawn = await page.evaluate(() => document.getElementById("play-picture").innerHTML);
+                expect(drawn === markup, "the game draws its start otherwise than the markup holds it");
                 await page.getByRole("button", { name: "Add a cannibal from the left bank to the boat" }).click();
                 const boarded = await page.locator("#play-sentence").textContent();
                 expect(/^A cannibal boards the boat\./.test(boarded), `boarding says ${JSON.stringify(boarded)}`);
