@@ -15,17 +15,34 @@
 // 4. the program's module, river-crossing.js: goal: at most 64,000 bytes.
 //
 // A frame is noted by the page itself, from its first moment, in a
-// requestAnimationFrame callback, which runs as the frame is made: the
-// first in which the element is there, laid out and in the window. The paint
-// of the picture's text as Element Timing reports it is given as a second
-// figure. Each page is taken in turn within each run, the order swapped from
+// requestAnimationFrame callback, which runs as the frame begins: the first
+// in which the element is there, laid out and in the window; and its time is
+// when that frame has been drawn, by a task the callback queues, which runs
+// once the frame's style, layout and paint are done. The callback's own time
+// would not do: a frame's layout comes after its callbacks, and the browser
+// also lays a page out before its load event, or while scripts hold its first
+// frame back, so that a page laid out before the frame would be charged its
+// layout and one laid out within it would not. The paint of the picture's
+// text as Element Timing reports it is given as a second figure.
+//
+// With --trace, the same figures are read instead from a performance trace
+// of each load, which Chromium records, the page itself noting nothing: each
+// is the end of the first main-thread Paint after the element was painted or
+// changed: for the picture, its first SVG object painted in the window; for
+// the controls, the last change of the Row button's aria-disabled (none is
+// traced before the page's first layout, when the first Paint shows them as
+// they are); for the table, its 40th cell added to layout, and the last
+// change made by chooser.js's next, which fills a cell in a site that fills
+// the table as it runs.
+//
+// Each page is taken in turn within each run, the order swapped from
 // one run to the next, so that the machine's load falls on all of them alike;
 // each figure is the median of the runs, at least nine. Every figure is
 // printed with its goal, and the script exits 1 when the last site named
 // misses one. From the checkout, after `cmake --build build/web`:
 //
 // NODE_PATH=build/web/tests/web/web-driver/node_modules \
-//   node bench/web_speed.js <chromium> <site> [<other site>...] [--runs N]
+//   node bench/web_speed.js <chromium> <site> [<other site>...] [--runs N] [--trace]
 //
 // for instance `node bench/web_speed.js /usr/bin/chromium
 // build/web/river-crossing-1.0.0-web`; another site (a build of an older
@@ -42,12 +59,14 @@ const { chromium } = require("playwright-core");
 
 const GOALS = { picture: 1.15, playable: 1.2, table: 2, module: 64000 };
 const SLOWDOWNS = [1, 4];
-const argv = process.argv.slice(2);
+const traced = process.argv.includes("--trace");
+const argv = process.argv.slice(2).filter((word) => word !== "--trace");
 const runsAt = argv.indexOf("--runs");
 const runs = runsAt < 0 ? 11 : Number(argv[runsAt + 1]);
 const [executablePath, ...sites] = runsAt < 0 ? argv : [...argv.slice(0, runsAt), ...argv.slice(runsAt + 2)];
 if (!executablePath || sites.length === 0 || !(runs >= 9)) {
-    console.error("usage: node bench/web_speed.js <chromium> <site> [<other site>...] [--runs N, at least 9]");
+    console.error("usage: node bench/web_speed.js <chromium> <site> [<other site>...] [--runs N, at least 9] " +
+        "[--trace]");
     process.exit(2);
 }
 
@@ -82,11 +101,24 @@ function makeBare(site, folder) {
 
 // Noted by the page itself from its first moment, frame by frame: the first
 // frame in which the game's picture is drawn in the window, its controls
-// are enabled, and the table is complete; and the paint of the picture's
-// text by Element Timing.
+// are enabled, and the table is complete, each at the time that frame has
+// been drawn; and the paint of the picture's text by Element Timing.
 function watchThePage() {
     const measured = {};
     window.measured = measured;
+    const pending = [];
+    const drawn = new MessageChannel();
+    drawn.port1.onmessage = () => {
+        const now = performance.now();
+        for (const key of pending.splice(0)) {
+            measured[key] = now;
+        }
+    };
+    const note = (key) => {
+        if (!(key in measured) && !pending.includes(key)) {
+            pending.push(key);
+        }
+    };
     const inSight = (element) => {
         const box = element?.getBoundingClientRect();
         return box !== undefined && box.width > 0 && box.height > 0 && box.bottom > 0 && box.right > 0 &&
@@ -98,15 +130,17 @@ function watchThePage() {
             !document.getElementById("fewest-table").hasAttribute("aria-busy");
     };
     const frame = () => {
-        const now = performance.now();
-        if (!("picture" in measured) && inSight(document.querySelector("#play-picture svg"))) {
-            measured.picture = now;
+        if (inSight(document.querySelector("#play-picture svg"))) {
+            note("picture");
         }
-        if (!("playable" in measured) && document.querySelector("#row[aria-disabled=false]")) {
-            measured.playable = now;
+        if (document.querySelector("#row[aria-disabled=false]")) {
+            note("playable");
         }
-        if (!("table" in measured) && complete()) {
-            measured.table = now;
+        if (complete()) {
+            note("table");
+        }
+        if (pending.length > 0) {
+            drawn.port2.postMessage(null);
         }
         requestAnimationFrame(frame);
     };
@@ -126,23 +160,76 @@ function watchThePage() {
     }).observe(document, { childList: true, subtree: true });
 }
 
+// The milestones as a performance trace of the load shows them, in ms from
+// its navigation's start (see the header).
+const TRACED = ["devtools.timeline", "disabled-by-default-devtools.timeline", "blink.user_timing", "loading",
+    "disabled-by-default-devtools.timeline.invalidationTracking"];
+function readTrace(events, bare) {
+    const started = events.filter((event) => event.name === "navigationStart" &&
+        events.some((other) => other.name === "Paint" && other.pid === event.pid)).pop();
+    const ours = events.filter((event) => event.pid === started.pid && event.ts > started.ts);
+    const paints = ours.filter((event) => event.name === "Paint" && event.ph === "X")
+        .map((event) => event.ts + event.dur).sort((a, b) => a - b);
+    const paintAfter = (ts) => (paints.find((end) => end >= ts) - started.ts) / 1000;
+    const inWindow = (rect) => rect.some((y, i) => i % 2 === 1 && y > 0) && rect.some((y, i) => i % 2 === 1 && y < 800);
+    const svg = ours.find((event) => event.name === "PaintTimingVisualizer::LayoutObjectPainted" &&
+        event.args.data.is_svg && inWindow(event.args.data.rect));
+    const measured = { picture: paintAfter(svg.ts) };
+    if (bare) {
+        return measured;
+    }
+    const changes = ours.filter((event) => /InvalidationTracking/.test(event.name) && event.args.data);
+    const latest = (found) => found.reduce((last, event) => Math.max(last, event.ts), svg.ts);
+    measured.playable = paintAfter(latest(changes.filter((event) => event.args.data.nodeName === "BUTTON id='row'" &&
+        event.args.data.changedAttribute === "aria-disabled")));
+    const added = new Map();
+    for (const event of changes) {
+        const cell = event.args.data.nodeName;
+        if (/^TD id='fewest-/.test(cell) && event.args.data.reason === "Added to layout" && !added.has(cell)) {
+            added.set(cell, event.ts);
+        }
+    }
+    const filled = changes.filter((event) => (event.args.data.stackTrace || [])
+        .some((frame) => frame.functionName === "next" && /\/chooser\.js$/.test(frame.url)));
+    measured.table = paintAfter(Math.max([...added.values()].sort((a, b) => a - b)[39], latest(filled)));
+    return measured;
+}
+
 async function once(browser, folder, slowdown, bare) {
     const context = await browser.newContext({ viewport: { width: 360, height: 800 } });
+    const trace = path.join(scratch, "trace.json");
     try {
         const page = await context.newPage();
         const session = await context.newCDPSession(page);
         await session.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
-        await page.addInitScript(watchThePage);
+        if (traced) {
+            await browser.startTracing(page, { path: trace, categories: TRACED });
+        } else {
+            await page.addInitScript(watchThePage);
+        }
         await page.goto(`file://${path.resolve(folder)}/index.html`);
-        const wanted = bare ? ["picture"] : ["picture", "playable", "table"];
-        await page.waitForFunction((names) => names.every((name) => name in window.measured), wanted, { timeout: 60000 });
+        if (traced) {
+            // Once the page is done, two frames more, for it to be painted so.
+            await page.waitForFunction((whole) => !whole || (document.querySelector("#row[aria-disabled=false]") &&
+                document.querySelectorAll("#fewest-table td a").length === 40), !bare, { timeout: 60000 });
+            await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+        } else {
+            const wanted = bare ? ["picture"] : ["picture", "playable", "table"];
+            await page.waitForFunction((names) => names.every((name) => name in window.measured), wanted, { timeout: 60000 });
+        }
         // The bare page runs no script, or it is not the page it stands for.
         if (bare && await page.evaluate(() => document.scripts.length) !== 0) {
             throw new Error(`${folder}/index.html is meant to be the bare page, and it loads scripts`);
         }
-        return await page.evaluate(() => ({ ...window.measured }));
+        if (!traced) {
+            return await page.evaluate(() => ({ ...window.measured }));
+        }
+        await browser.stopTracing();
+        const { traceEvents } = JSON.parse(fs.readFileSync(trace, "utf8"));
+        return readTrace(traceEvents, bare);
     } finally {
         await context.close();
+        fs.rmSync(trace, { force: true });
     }
 }
 
@@ -152,12 +239,13 @@ const median = (values) => {
     return sorted.length % 2 === 1 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "river-crossing-speed-"));
 (async () => {
-    const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "river-crossing-speed-"));
     const browser = await chromium.launch({ executablePath, args: ["--disable-gpu", "--no-first-run"] });
     const load = () => os.loadavg().map((n) => n.toFixed(1)).join(" ");
     try {
-        console.log(`${os.cpus().length} cores, load average ${load()} at the start`);
+        console.log(`${os.cpus().length} cores, load average ${load()} at the start` +
+            `${traced ? "; each figure read from a performance trace" : ""}`);
         const pages = sites.flatMap((site, i) => SLOWDOWNS.flatMap((slowdown) => [
             { site, slowdown, bare: true, folder: path.join(scratch, `bare-${i}`), times: [] },
             { site, slowdown, bare: false, folder: site, times: [] }]));
@@ -195,7 +283,8 @@ const median = (values) => {
                 }
                 const painted = page.times.map((time) => time.painted).filter((time) => time !== undefined);
                 const barePainted = bare.times.map((time) => time.painted).filter((time) => time !== undefined);
-                console.log(painted.length === runs && barePainted.length === runs
+                const timed = painted.length === runs && barePainted.length === runs;
+                console.log(traced ? "    (Element Timing is not read from a trace)" : timed
                     ? `    by Element Timing, the picture's text painted: ${ms(median(painted))}, ` +
                       `${(median(painted) / median(barePainted)).toFixed(2)} times the bare page's ${ms(median(barePainted))}`
                     : `    by Element Timing, the picture's text painted: not reported in every run`);

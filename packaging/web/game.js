@@ -8,9 +8,10 @@ const river_game = (() => {
   const { NOBODY, people, crossing_words, depict } = river_scene;
   const KINDS = { m: ["missionary", "missionaries"], c: ["cannibal", "cannibals"] };
 
-  // What start() is given: the reader's solutions, to begin the program's
-  // puzzle from and to compare with, and the rules module. Another puzzle
-  // is compared with its fewest crossings, null when there are none.
+  // The rules module, which start() is given, and the reader's solutions,
+  // which make_sheet() is given, to compare a game of the program's puzzle
+  // with. Before them, and for another puzzle, a game is compared with the
+  // puzzle's fewest crossings, null when there are none.
   let read = null;
   let rules = null;
   let puzzle = river_puzzle.PROGRAMS;
@@ -117,10 +118,11 @@ const river_game = (() => {
   };
 
   const finish = (crossings) => {
-    const shortest = programs() ? Math.min(...read.solutions.map((solution) => solution.states.length - 1)) : fewest;
-    const than = programs() ? "the shortest solutions the program found" : "the fewest the program's search finds";
+    const theirs = programs() && read !== null;
+    const shortest = theirs ? Math.min(...read.solutions.map((solution) => solution.states.length - 1)) : fewest;
+    const than = theirs ? "the shortest solutions the program found" : "the fewest the program's search finds";
     const compared = crossings === shortest ? `as few as ${than}` : `${crossings - shortest} more than ${than}, which take ${shortest}`;
-    const next = !programs() ? "" : element("solutions").hidden ? "Show the program's solutions to compare your way with theirs, or "
+    const next = !theirs ? "" : element("solutions").hidden ? "Show the program's solutions to compare your way with theirs, or "
       : "Compare your way with the program's solutions below, or ";
     element("play-result").textContent = `Everyone is across in ${crossings} crossings: ${compared}. ${next}Start over to play again.`;
     element("play-end").hidden = false;
@@ -176,7 +178,7 @@ const river_game = (() => {
     show(now().said);
   };
 
-  const begin = () => begin_at(programs() ? read.solutions[0].states[0] : { left: everyone(), right: NOBODY });
+  const begin = () => begin_at({ left: everyone(), right: NOBODY });
 
   // The chosen puzzle's start, shown before the program's module is ready,
   // so that the page's first picture does not wait for it: the start needs
@@ -198,8 +200,10 @@ const river_game = (() => {
   };
 
   // The puzzle on paper, for printing: the start drawn, then a numbered row
-  // to fill in for each crossing the shortest solutions take.
+  // to fill in for each crossing the shortest solutions take; and those
+  // solutions, for a game to be compared with.
   const make_sheet = (what_was_read) => {
+    read = what_was_read;
     const states = what_was_read.solutions[0].states;
     const shortest = Math.min(...what_was_read.solutions.map((solution) => solution.states.length - 1));
     const view = depict(what_was_read.totals, river_scene.step_scene(states, 0));
@@ -226,8 +230,7 @@ const river_game = (() => {
 
   // Makes the game ready to play by the rules module's functions, and shows
   // it: the page opens on the puzzle.
-  const start = (what_was_read, rules_module, chosen, shortest) => {
-    read = what_was_read;
+  const start = (rules_module, chosen, shortest) => {
     rules = rules_module;
     for (const id of ["undo", "start-over"]) {
       element(id).removeAttribute("aria-disabled");

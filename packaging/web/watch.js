@@ -776,11 +776,23 @@ const river_watch = (() => {
     }
   };
 
-  // What `read_them` reads, or null, the view saying why.
+  // What `read_them` reads, or null, the view saying why: a text it cannot
+  // read, or the program's module stopping as it searched, which is said in
+  // the page's status line too.
+  let failed = null;
   const read_or_refuse = (read_them) => {
     try {
       return read_them();
     } catch (error) {
+      if (error instanceof WebAssembly.RuntimeError) {
+        // Emscripten's advice to whoever builds the module is left out.
+        const words = error.message.replace(/\. Build with .*$/, "");
+        const message = `The program stopped with an error as it searched (${words}): the view of the search is not ` +
+          "shown. The game and the solutions still work; reload the page to watch the search again.";
+        unavailable(message);
+        failed(message);
+        return null;
+      }
       if (!(error instanceof river_trace_reader.Unreadable)) {
         throw error;
       }
@@ -912,9 +924,12 @@ const river_watch = (() => {
     }
   };
 
-  // Hands the view the module and what the program printed, which goals open.
-  const start = (what_was_read, module) => {
+  // Hands the view the module and what the program printed, which goals
+  // open, and `on_failure`, which says a failure of the module's in the
+  // page's status line.
+  const start = (what_was_read, module, on_failure) => {
     library = module;
+    failed = on_failure;
     read = what_was_read;
     river_tree_view.attach(element("watch-tree"), open_goal);
     draw_code();

@@ -11,9 +11,9 @@ const { chromium } = require("playwright-core");
 // Every file of the site folder: the page, its stylesheet and scripts, and
 // the program's module, which also holds the game's rules and the search's
 // trace.
-const siteFiles = ["index.html", "page.css", "reader.js", "scene.js", "differences.js", "trace_reader.js", "search.js",
-    "state_space.js", "puzzle.js", "lesson.js", "game.js", "chooser.js", "tree_view.js", "code.js", "watch.js",
-    "river-crossing.js", "start.js"];
+const siteFiles = ["index.html", "page.css", "loaded.js", "puzzle.js", "scene.js", "game.js", "chooser.js",
+    "river-crossing.js", "start.js", "reader.js", "differences.js", "trace_reader.js", "search.js", "state_space.js",
+    "lesson.js", "tree_view.js", "code.js", "watch.js"];
 
 function launch(executablePath) {
     return chromium.launch({
@@ -122,31 +122,32 @@ var river_crossing = function (settings) {
 function stubTrace(site, trace) {
     return copySite(site, "river-crossing-trace-", (real) => `${real}
 var river_crossing = function (settings) {
-  return real_river_crossing(settings).then(function (library) {
-    var told = library.UTF8ToString;
-    var searches = library._river_crossing_searches;
-    library.UTF8ToString = function (address) { return address === -1 ? ${JSON.stringify(trace)} : told(address); };
-    library._river_crossing_searches = function (first, last, check) {
-      return first === 0 && last === 15 && check === 0 ? -1 : searches(first, last, check);
-    };
-    return library;
-  });
+  var library = real_river_crossing(settings);
+  var told = library.UTF8ToString;
+  var searches = library._river_crossing_searches;
+  library.UTF8ToString = function (address) { return address === -1 ? ${JSON.stringify(trace)} : told(address); };
+  library._river_crossing_searches = function (first, last, check) {
+    return first === 0 && last === 15 && check === 0 ? -1 : searches(first, last, check);
+  };
+  return library;
 };
 `);
 }
 
 // A copy of the site whose module holds every start back until the page's
 // `release_module()` is called, as a slow phone would still be readying it;
-// then each is the real module's start.
+// then each start, held or later, is the real module's.
 function heldSite(site) {
     return copySite(site, "river-crossing-held-", (real) => `${real}
 var held_starts = [];
 var release_module = function () {
   held_starts.splice(0).forEach(function (start) { start(); });
+  held_starts = null;
 };
 var river_crossing = function (settings) {
   return new Promise(function (resolve) {
-    held_starts.push(function () { resolve(real_river_crossing(settings)); });
+    var start = function () { resolve(real_river_crossing(settings)); };
+    if (held_starts === null) { start(); } else { held_starts.push(start); }
   });
 };
 `);

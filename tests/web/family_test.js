@@ -11,100 +11,13 @@
 const fs = require("fs");
 const path = require("path");
 const { runNamedCheck, readPicture, withVisit, expectNoViolations, expect } = require("./browser");
-const { crossed } = require("./unit");
+const { crossed, loadsOf, possible, shortestPath, deepeningCalls } = require("./unit");
 
 const [which, chromium, site] = process.argv.slice(2);
 const siteUrl = `file://${site}/index.html`;
 const NOBODY = { m: 0, c: 0 };
 const KIND_NAMES = { m: "missionary", c: "cannibal" };
 const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
-
-// The tests' own reading of the puzzle: a load is one up to `boat` people
-// from the bank the boat lies at, and no bank has its missionaries
-// outnumbered.
-const safe = (bank) => bank.m === 0 || bank.m >= bank.c;
-function loadsOf(boat) {
-    const loads = [];
-    for (let m = 0; m <= boat; ++m) {
-        for (let c = 0; m + c <= boat; ++c) {
-            if (m + c > 0) {
-                loads.push({ m, c });
-            }
-        }
-    }
-    return loads;
-}
-
-const possible = (state) => [state.left, state.right].every((bank) => bank.m >= 0 && bank.c >= 0 && safe(bank));
-
-// Breadth first, so that the first path to the goal is a shortest; null
-// when the goal cannot be reached.
-function shortestPath(each, boat) {
-    const loads = loadsOf(boat);
-    const start = { left: { m: each, c: each }, right: NOBODY, boat: "left" };
-    const key = (state) => JSON.stringify([state.left, state.boat]);
-    const seen = new Map([[key(start), null]]);
-    const queue = [start];
-    while (queue.length > 0) {
-        const state = queue.shift();
-        if (state.left.m + state.left.c === 0) {
-            const path = [state];
-            for (let back = seen.get(key(state)); back !== null; back = seen.get(key(back))) {
-                path.unshift(back);
-            }
-            return path;
-        }
-        for (const load of loads) {
-            const next = crossed(state, load);
-            if (possible(next) && !seen.has(key(next))) {
-                seen.set(key(next), state);
-                queue.push(next);
-            }
-        }
-    }
-    return null;
-}
-
-// The calls the program's deepening makes to find a puzzle's fewest
-// crossings, counted from the rules as a depth-first search makes them: at
-// each limit from 0, one call for the start and one for each load that
-// leaves both banks safe and repeats no state of its own branch, made from
-// a call that is neither past the limit (it is cut there, and counted) nor
-// everyone across; the deepening stops at the first limit whose search
-// reaches everyone across at exactly the limit, or cuts no call.
-function deepeningCalls(each, boat) {
-    const loads = loadsOf(boat);
-    const key = (state) => JSON.stringify([state.left, state.boat]);
-    let total = 0;
-    for (let limit = 0; ; ++limit) {
-        const pass = { calls: 0, reached: false, cut: false };
-        const branch = new Set();
-        const call = (state, depth) => {
-            pass.calls += 1;
-            if (depth > limit) {
-                pass.cut = true;
-                return;
-            }
-            if (state.left.m + state.left.c === 0) {
-                pass.reached = pass.reached || depth === limit;
-                return;
-            }
-            branch.add(key(state));
-            for (const load of loads) {
-                const next = crossed(state, load);
-                if (possible(next) && !branch.has(key(next))) {
-                    call(next, depth + 1);
-                }
-            }
-            branch.delete(key(state));
-        };
-        call({ left: { m: each, c: each }, right: NOBODY, boat: "left" }, 0);
-        total += pass.calls;
-        if (pass.reached || !pass.cut) {
-            return total;
-        }
-    }
-}
 
 // The state space of n of each, as the search view draws it: a cell for each
 // left bank, and each crossing once, from a state of safe banks with the boat
@@ -433,7 +346,8 @@ const checks = {
                     }
                 }
                 const told = await page.locator("#fewest-status").innerText();
-                expect(told === `The searches made ${calls.toLocaleString("en")} calls in all.`,
+                expect(told === `Worked out by the program's search when this page was built: its searches made ${
+                    calls.toLocaleString("en")} calls in all.`,
                     `the table says ${JSON.stringify(told)}, not the ${calls} calls of the tests' own count`);
                 const current = page.locator("#fewest-table [aria-current=true]");
                 expect(await current.count() === 1 && await current.getAttribute("href") === "#play?missionaries=3&boat=2",

@@ -477,7 +477,8 @@ const checks = {
             const shown = await visit(browser, stub.url);
             try {
                 // Seen in the window, in full, and read out as the status.
-                const words = "The program, river-crossing.js, could not be loaded. Keep it in the same folder as this page.";
+                const words = "The program, river-crossing.js, could not be loaded. Keep it in the same folder as this page. " +
+                    "The picture of the start and the introduction stand; the game and the searches cannot start without the program.";
                 const status = shown.page.getByRole("status");
                 const said = await status.innerText();
                 expect(said === words, `the message is ${JSON.stringify(said)}, not ${JSON.stringify(words)}`);

@@ -2,14 +2,17 @@
 // still and moves on itself (Playwright's page.clock), so that what runs
 // before what is shown by the order of the page's own frames and tasks,
 // never by how long a run takes: the game's start as the markup holds it,
-// the very picture the game draws; the game playable before the step-through,
-// the table or the search view has started; the table filled a puzzle a
-// task, with nothing else started in between, and the search view only
-// after it.
+// the very picture the game draws, and the game playable as the page first
+// opens, before any frame is run, with nothing else started and the page's
+// other scripts not even loaded; then the step-through, and the search view
+// only after it. The table of fewest crossings is there and complete from
+// the first, in the markup, and the game takes each puzzle's figure from it.
 //
 // node start_test.js <check> <chromium> <site folder> <expected-sweep program>
 "use strict";
 
+const fs = require("fs");
+const path = require("path");
 const { runNamedCheck, expect } = require("./browser");
 
 const [which, chromium, site] = process.argv.slice(2);
@@ -18,14 +21,15 @@ const siteUrl = `file://${site}/index.html`;
 // callbacks due in it and the timeouts they set.
 const FRAME = 17;
 
-// What has started on the page, read from what each part makes first.
+// What has started on the page, read from what each part makes first, and
+// whether the page's scripts after the game's are there.
 const started = (page) => page.evaluate(() => ({
     playable: document.getElementById("row").getAttribute("aria-disabled") === "false",
     lesson: !document.getElementById("solutions-line").hidden,
-    table: !document.getElementById("fewest").hidden,
-    filled: [...document.querySelectorAll("#fewest-table td")].filter((cell) => cell.textContent !== "").length,
+    later: typeof river_reader !== "undefined",
     complete: document.querySelectorAll("#fewest-table td").length === 40 &&
-        !document.getElementById("fewest-table").hasAttribute("aria-busy"),
+        [...document.querySelectorAll("#fewest-table td")].every((cell) => cell.textContent !== "") &&
+        !document.getElementById("fewest").hidden,
     watch: document.getElementById("watch-tree").children.length > 0 || document.getElementById("watch-code").textContent !== "",
 }));
 
@@ -41,18 +45,6 @@ async function heldVisit(browser, body) {
         page.on("pageerror", (error) => problems.push(`uncaught: ${error.message}`));
         await page.clock.install();
         await page.clock.pauseAt(Date.now() + 1000);
-        // The table's cells filled by each task that fills any: a mutation
-        // observer is told once a task is done, of everything it changed.
-        await page.addInitScript(() => {
-            window.filled_by_task = [];
-            new MutationObserver((changes) => {
-                const cells = new Set(changes.map((change) => change.target.closest?.("#fewest-table td"))
-                    .filter((cell) => cell && cell.textContent !== ""));
-                if (cells.size > 0) {
-                    window.filled_by_task.push(cells.size);
-                }
-            }).observe(document, { childList: true, subtree: true });
-        });
         await page.goto(siteUrl);
         await body(page);
         expect(problems.length === 0, problems.join("\n"));
@@ -73,57 +65,63 @@ async function framesUntil(page, wanted, frames = 30) {
     throw new Error(`not started within ${frames} frames: ${JSON.stringify(await started(page))}`);
 }
 
-// Waits, without moving the clock, for what the page does by itself: its
-// module's starts and the tasks it queues by messages.
-const untilStarted = (page, wanted) => page.waitForFunction(wanted, null, { polling: 20 });
-
-// One frame, in which the page starts its module; then, without moving the
-// clock again, the game playable.
-async function playable(page) {
-    await page.clock.runFor(FRAME);
-    await untilStarted(page, () => document.getElementById("row").getAttribute("aria-disabled") === "false");
-}
+// Waits, without moving the clock, for what the page does by itself: the
+// page's other scripts loaded, and the program run once they are.
+const untilRun = (page) => page.waitForFunction(() => document.getElementById("output").textContent !== "", null,
+    { polling: 20 });
 
 const checks = {
     "game-first": (browser) => [
-        ["the markup's start is the game's own picture; the game is playable before anything else has started",
+        ["the markup's start is the game's own picture; the game is playable as the page opens, before any frame, with " +
+            "nothing else started",
             () => heldVisit(browser, async (page) => {
-                // The picture as the browser parsed it from the markup.
-                const markup = await page.evaluate(() => document.getElementById("play-picture").innerHTML);
-                expect(/^<svg/.test(markup), "before any frame the markup shows no picture of the game");
-                expect(!(await started(page)).playable, "the game is playable before its module has started");
-                await playable(page);
-                const now = await started(page);
-                expect(now.playable && !now.lesson && !now.table && !now.watch,
-                    `once the game is playable, more has started: ${JSON.stringify(now)}`);
-                // The game plays, and its start drawn again is the markup's.
+                const first = await started(page);
+                expect(first.playable && !first.lesson && !first.later && !first.watch,
+                    `as the page opens, before any frame: ${JSON.stringify(first)}`);
+                // The picture as the markup holds it, read as the browser
+                // reads markup: the game has drawn its start as it holds it,
+                // then plays, and draws its start again the same.
+                const markup = await page.evaluate((html) => new DOMParser().parseFromString(html, "text/html")
+                    .getElementById("play-picture").innerHTML, fs.readFileSync(path.join(site, "index.html"), "utf8"));
+                expect(/^<svg/.test(markup), "the markup shows no picture of the game");
+                const drawn = await page.evaluate(() => document.getElementById("play-picture").innerHTML);
+                expect(drawn === markup, "the game draws its start otherwise than the markup holds it");
                 await page.getByRole("button", { name: "Add a cannibal from the left bank to the boat" }).click();
                 const boarded = await page.locator("#play-sentence").textContent();
                 expect(/^A cannibal boards the boat\./.test(boarded), `boarding says ${JSON.stringify(boarded)}`);
                 await page.getByRole("button", { name: "Start over" }).click();
                 const again = await page.evaluate(() => document.getElementById("play-picture").innerHTML);
                 expect(again === markup, "the game draws its start otherwise than the markup holds it");
-                // Then, a frame later, the rest begins, the search view last.
-                await framesUntil(page, (then) => then.lesson && then.table);
-                await untilStarted(page, () => !document.getElementById("fewest-table").hasAttribute("aria-busy"));
+                // Then, a frame later, the rest loads and begins, the search
+                // view after the step-through.
+                const now = await started(page);
+                expect(!now.later && !now.lesson, `before a frame has been drawn, more has started: ${JSON.stringify(now)}`);
+                await page.clock.runFor(FRAME);
+                await untilRun(page);
+                await framesUntil(page, (then) => then.lesson);
+                expect(!(await started(page)).watch, "the search view has started with the step-through");
                 await framesUntil(page, (then) => then.watch);
             })],
     ],
     table: (browser) => [
-        ["the table is filled a puzzle a task, with the search view not started, which starts after it",
+        ["the table is complete as the page opens, the search view not started, and the game takes its figures from it",
             () => heldVisit(browser, async (page) => {
-                await playable(page);
-                await framesUntil(page, (now) => now.table);
-                // The table's tasks are queued by messages, which the held
-                // clock does not hold: it fills by itself.
-                await untilStarted(page, () => !document.getElementById("fewest-table").hasAttribute("aria-busy"));
-                const now = await started(page);
-                expect(now.complete && now.filled === 40, `the table is not complete: ${JSON.stringify(now)}`);
-                expect(!now.watch, "the search view started before the table was complete");
-                const tasks = await page.evaluate(() => window.filled_by_task);
-                expect(tasks.length === 40 && tasks.every((cells) => cells === 1),
-                    `the table's cells were filled, task by task, ${JSON.stringify(tasks)}, not one a task`);
-                await framesUntil(page, (then) => then.watch);
+                const first = await started(page);
+                expect(first.complete && !first.watch, `as the page opens: ${JSON.stringify(first)}`);
+                // Four of each with a boat of two cannot be done, as the
+                // table says; were it to say so of three of each with a boat
+                // of three, which can, the game would say so of that one.
+                const lists = { each: page.getByLabel("Missionaries, and as many cannibals", { exact: true }),
+                    boat: page.getByLabel("The boat holds", { exact: true }) };
+                const none = page.getByText("No number of crossings brings everyone across");
+                await lists.each.selectOption("4");
+                expect(await none.isVisible(), "the game does not say four of each with a boat of two cannot be done");
+                await lists.boat.selectOption("3");
+                expect(!(await none.isVisible()), "the game says four of each with a boat of three cannot be done");
+                await page.evaluate(() => { document.getElementById("fewest-3-3").dataset.fewest = "none"; });
+                await lists.each.selectOption("3");
+                expect(await none.isVisible(), "the game does not take the figure of three of each, a boat of three, from the table");
+                expect(!(await started(page)).watch, "the search view has started");
             })],
     ],
 };

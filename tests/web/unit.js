@@ -1,7 +1,9 @@
 // What the unit tests of the page's pure scripts share: those scripts loaded
 // as the page loads them, classic scripts one after another in one global
-// scope, here a vm context with no document in it; and the program's output
-// as the expected-sweep program writes it.
+// scope, here a vm context with no document in it; the program's output
+// as the expected-sweep program writes it; and the tests' own reading of the
+// puzzle's rules, with its fewest crossings and the calls the program's
+// deepening makes to find them, which the browser tests share.
 //
 // RIVER_CROSSING_EXPECTED_SWEEP names that program: a native one, or the
 // web build's JavaScript, which runs under this same Node; and
@@ -165,6 +167,93 @@ function crossed(state, load) {
     };
 }
 
+// The tests' own reading of the puzzle: a load is one up to `boat` people
+// from the bank the boat lies at, and no bank has its missionaries
+// outnumbered.
+const safe = (bank) => bank.m === 0 || bank.m >= bank.c;
+function loadsOf(boat) {
+    const loads = [];
+    for (let m = 0; m <= boat; ++m) {
+        for (let c = 0; m + c <= boat; ++c) {
+            if (m + c > 0) {
+                loads.push({ m, c });
+            }
+        }
+    }
+    return loads;
+}
+
+const possible = (state) => [state.left, state.right].every((bank) => bank.m >= 0 && bank.c >= 0 && safe(bank));
+
+// Breadth first, so that the first path to the goal is a shortest; null
+// when the goal cannot be reached.
+function shortestPath(each, boat) {
+    const loads = loadsOf(boat);
+    const start = { left: { m: each, c: each }, right: { m: 0, c: 0 }, boat: "left" };
+    const key = (state) => JSON.stringify([state.left, state.boat]);
+    const seen = new Map([[key(start), null]]);
+    const queue = [start];
+    while (queue.length > 0) {
+        const state = queue.shift();
+        if (state.left.m + state.left.c === 0) {
+            const path = [state];
+            for (let back = seen.get(key(state)); back !== null; back = seen.get(key(back))) {
+                path.unshift(back);
+            }
+            return path;
+        }
+        for (const load of loads) {
+            const next = crossed(state, load);
+            if (possible(next) && !seen.has(key(next))) {
+                seen.set(key(next), state);
+                queue.push(next);
+            }
+        }
+    }
+    return null;
+}
+
+// The calls the program's deepening makes to find a puzzle's fewest
+// crossings, counted from the rules as a depth-first search makes them: at
+// each limit from 0, one call for the start and one for each load that
+// leaves both banks safe and repeats no state of its own branch, made from
+// a call that is neither past the limit (it is cut there, and counted) nor
+// everyone across; the deepening stops at the first limit whose search
+// reaches everyone across at exactly the limit, or cuts no call.
+function deepeningCalls(each, boat) {
+    const loads = loadsOf(boat);
+    const key = (state) => JSON.stringify([state.left, state.boat]);
+    let total = 0;
+    for (let limit = 0; ; ++limit) {
+        const pass = { calls: 0, reached: false, cut: false };
+        const branch = new Set();
+        const call = (state, depth) => {
+            pass.calls += 1;
+            if (depth > limit) {
+                pass.cut = true;
+                return;
+            }
+            if (state.left.m + state.left.c === 0) {
+                pass.reached = pass.reached || depth === limit;
+                return;
+            }
+            branch.add(key(state));
+            for (const load of loads) {
+                const next = crossed(state, load);
+                if (possible(next) && !branch.has(key(next))) {
+                    call(next, depth + 1);
+                }
+            }
+            branch.delete(key(state));
+        };
+        call({ left: { m: each, c: each }, right: { m: 0, c: 0 }, boat: "left" }, 0);
+        total += pass.calls;
+        if (pass.reached || !pass.cut) {
+            return total;
+        }
+    }
+}
+
 // The loads of a boat for `seats`, in the order the search tries them, as
 // these tests list them: the fullest first; of one size, the most one-sided
 // first, and of two as one-sided, the one with more missionaries.
@@ -181,4 +270,5 @@ function loadsFor(seats) {
     return loads;
 }
 
-module.exports = { pageScripts, scriptSource, runScripts, loadPage, plain, expectedOutput, traceTexts, traceDump, crossed, loadsFor };
+module.exports = { pageScripts, scriptSource, runScripts, loadPage, plain, expectedOutput, traceTexts, traceDump, crossed, loadsOf,
+    possible, shortestPath, deepeningCalls, loadsFor };
