@@ -1698,21 +1698,21 @@ function siteWithTextbook(change) {
     const real = fs.readFileSync(file, "utf8").replace("var river_crossing =", "var real_river_crossing =");
     fs.writeFileSync(file, `${real}
 var river_crossing = function (settings) {
-  return real_river_crossing(settings).then(function (library) {
-    // The module binds an export to its code at the first call, in place of
-    // whatever stands there: it is called once before it is wrapped.
-    library._river_crossing_textbook_costs(1, 1, 1, 3, 0);
-    var costs = library._river_crossing_textbook_costs;
-    var told = library.UTF8ToString;
-    var changed = null;
-    library._river_crossing_textbook_costs = function (m, c, boat, edition, limit) {
-      var address = costs(m, c, boat, edition, limit);
-      changed = (${change})(told(address), m, c, boat, edition, limit);
-      return changed === null ? address : -2;
-    };
-    library.UTF8ToString = function (address) { return address === -2 ? changed : told(address); };
-    return library;
-  });
+  var library = real_river_crossing(settings);
+  if (!settings.noInitialRun) { return library; }
+  // The module binds an export to its code at the first call, in place of
+  // whatever stands there: it is called once before it is wrapped.
+  library._river_crossing_textbook_costs(1, 1, 1, 3, 0);
+  var costs = library._river_crossing_textbook_costs;
+  var told = library.UTF8ToString;
+  var changed = null;
+  library._river_crossing_textbook_costs = function (m, c, boat, edition, limit) {
+    var address = costs(m, c, boat, edition, limit);
+    changed = (${change})(told(address), m, c, boat, edition, limit);
+    return changed === null ? address : -2;
+  };
+  library.UTF8ToString = function (address) { return address === -2 ? changed : told(address); };
+  return library;
 };
 `);
     return copy;
