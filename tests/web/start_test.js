@@ -6,7 +6,8 @@
 // opens, before any frame is run, with nothing else started and the page's
 // other scripts not even loaded; then the step-through, and the search view
 // only after it. The table of fewest crossings is there and complete from
-// the first, in the markup, and the game takes each puzzle's figure from it.
+// the first, in the markup, and the game takes each puzzle's figure from it;
+// the page never works it out again, at once or in tasks of its own.
 //
 // node start_test.js <check> <chromium> <site folder> <expected-sweep program>
 "use strict";
@@ -33,12 +34,16 @@ const started = (page) => page.evaluate(() => ({
     watch: document.getElementById("watch-tree").children.length > 0 || document.getElementById("watch-code").textContent !== "",
 }));
 
-// The page opened on a clock held still from its first moment; what it
-// writes to its console, and any error, fail the check.
-async function heldVisit(browser, body) {
+// The page opened on a clock held still from its first moment, `before`
+// run ahead of its scripts; what it writes to its console, and any error,
+// fail the check.
+async function heldVisit(browser, body, before = null) {
     const context = await browser.newContext({ viewport: { width: 360, height: 800 } });
     try {
         const page = await context.newPage();
+        if (before) {
+            await page.addInitScript(before);
+        }
         page.setDefaultTimeout(10000);
         const problems = [];
         page.on("console", (message) => problems.push(`console ${message.type()}: ${message.text()}`));
@@ -64,6 +69,30 @@ async function framesUntil(page, wanted, frames = 30) {
     }
     throw new Error(`not started within ${frames} frames: ${JSON.stringify(await started(page))}`);
 }
+
+// Ahead of the page's scripts: every module the page starts counts, in
+// window.shortest_asked, the puzzles whose fewest crossings it is asked for.
+// river-crossing.js declares its factory with var, which sets the window's
+// property, so that it is wrapped as it is declared.
+const countShortestAsked = () => {
+    window.shortest_asked = 0;
+    let factory;
+    const counted = (library) => {
+        const asked = library._river_crossing_shortest;
+        library._river_crossing_shortest = (...puzzle) => {
+            window.shortest_asked += 1;
+            return asked(...puzzle);
+        };
+        return library;
+    };
+    Object.defineProperty(window, "river_crossing", { configurable: true, get: () => factory,
+        set: (made) => {
+            factory = (options) => {
+                const library = made(options);
+                return library._river_crossing_shortest ? counted(library) : Promise.resolve(library).then(counted);
+            };
+        } });
+};
 
 // Waits, without moving the clock, for what the page does by itself: the
 // page's other scripts loaded, and the program run once they are.
@@ -123,6 +152,26 @@ const checks = {
                 expect(await none.isVisible(), "the game does not take the figure of three of each, a boat of three, from the table");
                 expect(!(await started(page)).watch, "the search view has started");
             })],
+        ["the table stays as the markup holds it through the whole start-up, the search view's included, the page " +
+            "asking its module for no puzzle's fewest crossings, neither at once nor in tasks later",
+        () => heldVisit(browser, async (page) => {
+            // The table as it is, but for the mark of the puzzle chosen,
+            // which the markup does not hold.
+            const table = async () => (await page.locator("#fewest-table").evaluate((shown) => shown.outerHTML))
+                .replace(' aria-current="true"', "");
+            const markup = await page.evaluate((html) => new DOMParser().parseFromString(html, "text/html")
+                .getElementById("fewest-table").outerHTML, fs.readFileSync(path.join(site, "index.html"), "utf8"));
+            expect(await table() === markup, "the table is not as the markup holds it as the page opens");
+            await page.clock.runFor(FRAME);
+            await untilRun(page);
+            await framesUntil(page, (then) => then.watch);
+            // Long enough for a chain of a task a puzzle, each timeout
+            // clamped to 4 ms, to have run through every puzzle.
+            await page.clock.runFor(40 * 4 * 2);
+            const asked = await page.evaluate(() => window.shortest_asked);
+            expect(asked === 0, `the page asked its module for ${asked} puzzles' fewest crossings`);
+            expect(await table() === markup, "the table is not as the markup holds it once the page has started");
+        }, countShortestAsked)],
     ],
 };
 
