@@ -1,8 +1,10 @@
 // The page when something it needs fails, driven in Debian's Chromium as a
 // visitor meets it: the program's module without WebAssembly, its bytes
 // changed, stopping as it starts, as it runs and as it searches; each of the
-// page's scripts missing in turn, and some stopping as they start; the
-// module and scripts missing or cut short on disk; and JavaScript turned
+// page's scripts missing in turn, and some stopping as they start; errors
+// that no part of the page says itself, thrown from a task and from a
+// promise's callback; the module and scripts missing or cut short on disk;
+// and JavaScript turned
 // off. Each time the page must say what failed, in its own sentence, where
 // it shows and as a screen reader hears it in Chromium's accessibility tree,
 // say what still works, never stay on "nearly ready", and leave no control
@@ -48,6 +50,8 @@ const said = {
     unloaded: (file, still) => `The page's script ${file} could not be loaded. Keep it in the same folder as this page. ${still}`,
     stopped: (file, still) => `The page's script ${file} stopped with an error as it started, damaged or not this page's ` +
         `own: copy it again with the page's other files. ${still}`,
+    uncaught: (error) => `Something on the page stopped with an error (${error}). Reload the page to start it again; if it ` +
+        "stops again, copy the page's files again, all together in one folder.",
     loaded: "The page's script loaded.js could not be loaded. Keep it in the same folder as this page: without it, the " +
         "page could not say which of its files failed, were one to fail.",
 };
@@ -92,6 +96,14 @@ async function shown(page) {
 async function expectSaid(page, words, game, reason, beside = false) {
     await page.waitForFunction(() => document.getElementById("status").className === "problem", null, { timeout: 10000 })
         .catch(() => null);
+    // A script missing fails those after it that need it as they start,
+    // which loaded.js says in general words until the start-up, once every
+    // script has settled, names the one missing: the words are waited for.
+    const wanted = typeof words === "string" ? { text: words } : { pattern: words.source };
+    await page.waitForFunction((want) => {
+        const now = document.getElementById("status").textContent;
+        return want.text === undefined ? new RegExp(want.pattern).test(now) : now === want.text;
+    }, wanted, { timeout: 10000 }).catch(() => null);
     const now = await shown(page);
     const matches = (text) => (typeof words === "string" ? text === words : words.test(text));
     expect(matches(now.seen), `the status line says ${JSON.stringify(now.seen)}, not ${words}`);
@@ -176,6 +188,19 @@ function servedCases(served) {
                 expect(await page.locator("#watch-view").isHidden(), "the search view is shown");
                 await expectSaid(page, said.search, "plays", null, true);
             } })],
+        // Errors that no part of the page says itself, thrown from a task
+        // and from a promise's callback: loaded.js says them.
+        ["the module throwing, not aborting, as the search view starts after the step-through", () => ({
+            spoil: module_spoilt(/Module\["_river_crossing_searches"\]=asm\["\w+"\]/,
+                'Module["_river_crossing_searches"]=function(){throw new TypeError("planted")}'),
+            body: async (page) => {
+                await page.locator("#solutions-line").waitFor();
+                await expectSaid(page, said.uncaught("TypeError: planted"), "plays");
+            } })],
+        ["reader.js throwing as it reads the program's output", () => ({ spoil: { file: "reader.js",
+            text: `${fs.readFileSync(path.join(site, "reader.js"), "utf8")}\n` +
+                'river_reader.read_output = () => { throw new TypeError("planted"); };\n' },
+        body: (page) => expectSaid(page, said.uncaught("TypeError: planted"), "plays") })],
         ["the module missing", () => ({ spoil: { file: "river-crossing.js", text: null }, body: withheld(said.missing, why.missing) })],
         ...GAME_SCRIPTS.map((file) => [`the game's ${file} missing`, () => ({ spoil: { file, text: null },
             body: withheld(said.unloaded(file, SCRIPTS_NEEDED), why.script(file)) })]),
