@@ -4,14 +4,13 @@
 // page's scripts missing in turn, and some stopping as they start; errors
 // that no part of the page says itself, thrown from a task and from a
 // promise's callback; the module and scripts missing or cut short on disk;
-// and JavaScript turned
-// off. Each time the page must say what failed, in its own sentence, where
-// it shows and as a screen reader hears it in Chromium's accessibility tree,
-// say what still works, never stay on "nearly ready", and leave no control
-// unavailable without its name saying why. The spoilt files are served by
-// Playwright's routing from the site's own server, one browser for every
-// case; what must be seen from disk is spoilt in one copy of the site, a
-// file at a time.
+// and JavaScript turned off. Each time the page must say what failed, in its
+// own sentence, where it shows and as a screen reader hears it in Chromium's
+// accessibility tree, say what still works, never stay on "nearly ready",
+// and leave no control unavailable without its name saying why. The spoilt
+// files are served by Playwright's routing from the site's own server, one
+// browser for every case; what must be seen from disk is spoilt in one copy
+// of the site, a file at a time.
 //
 // node failure_test.js <check> <chromium> <site folder> <expected-sweep program>
 "use strict";
