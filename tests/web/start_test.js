@@ -71,13 +71,16 @@ async function framesUntil(page, wanted, frames = 30) {
 }
 
 // Ahead of the page's scripts: every module the page starts counts, in
-// window.shortest_asked, the puzzles whose fewest crossings it is asked for.
-// river-crossing.js declares its factory with var, which sets the window's
-// property, so that it is wrapped as it is declared.
+// window.shortest_asked, the puzzles whose fewest crossings it is asked for,
+// and window.shortest_counted says it was counted. river-crossing.js
+// declares its factory with var, which sets the window's property, so that
+// it is wrapped as it is declared.
 const countShortestAsked = () => {
     window.shortest_asked = 0;
     let factory;
+    window.shortest_counted = false;
     const counted = (library) => {
+        window.shortest_counted = true;
         const asked = library._river_crossing_shortest;
         library._river_crossing_shortest = (...puzzle) => {
             window.shortest_asked += 1;
@@ -168,6 +171,7 @@ const checks = {
             // Long enough for a chain of a task a puzzle, each timeout
             // clamped to 4 ms, to have run through every puzzle.
             await page.clock.runFor(40 * 4 * 2);
+            expect(await page.evaluate(() => window.shortest_counted), "the page's module was not counted as it started");
             const asked = await page.evaluate(() => window.shortest_asked);
             expect(asked === 0, `the page asked its module for ${asked} puzzles' fewest crossings`);
             expect(await table() === markup, "the table is not as the markup holds it once the page has started");
