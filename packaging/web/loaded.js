@@ -17,6 +17,8 @@ const river_loaded = (() => {
     status_line().textContent = sentence;
     status_line().className = "problem";
   };
+  const general = (cause) => `Something on the page stopped with an error${cause}. Reload the page to start it ` +
+    "again; if it stops again, copy the page's files again, all together in one folder.";
 
   // A script that cannot be fetched fires an error at its element, which
   // does not rise to the window: it is caught on its way down. An error
@@ -28,15 +30,12 @@ const river_loaded = (() => {
     if (event.target instanceof HTMLScriptElement) {
       unloaded.add(event.target.getAttribute("src"));
     } else if (event instanceof ErrorEvent && !said_problem()) {
-      const what = event.error ? ` (${event.error})` : "";
-      report(`Something on the page stopped with an error${what}. Reload the page to start it again; if it stops ` +
-        "again, copy the page's files again, all together in one folder.");
+      report(general(event.error ? ` (${event.error})` : ""));
     }
   }, true);
   window.addEventListener("unhandledrejection", (event) => {
     if (!said_problem()) {
-      report(`Something on the page stopped with an error (${event.reason}). Reload the page to start it again; if it ` +
-        "stops again, copy the page's files again, all together in one folder.");
+      report(general(` (${event.reason})`));
     }
   });
 
@@ -81,6 +80,19 @@ const river_loaded = (() => {
     element("fewest").hidden = true;
   };
 
+  // An error in the start-up's own promises, which the browser does not
+  // pass on to the window when the page is opened from disk. With a
+  // `reason`, it came before the game was playable, which is then made
+  // unavailable, a problem already said being kept.
+  const stopped = (error, reason = null) => {
+    const sentence = said_problem() ? status_line().textContent : general(` (${error})`);
+    if (reason !== null) {
+      withhold(sentence, reason);
+    } else {
+      report(sentence);
+    }
+  };
+
   // Every deferred script has run by now: if the start-up has not, the
   // page says so.
   document.addEventListener("DOMContentLoaded", () => {
@@ -90,5 +102,6 @@ const river_loaded = (() => {
     }
   });
 
-  return { ran: () => { start_up_ran = true; }, missing: (file) => unloaded.has(file), failed, said, why, withhold };
+  return { ran: () => { start_up_ran = true; }, missing: (file) => unloaded.has(file), failed, said, why, withhold,
+    stopped };
 })();

@@ -37,6 +37,10 @@
     status_line.className = "problem";
   };
   const withhold = (message, reason) => (loaded === null ? report(message) : loaded.withhold(message, reason));
+  // An error in a promise of the start-up's, said in general words; with a
+  // `reason`, before the game is playable, which then is not.
+  const stopped = (reason = null) => (error) => (loaded === null ? report(LOADED_MISSING)
+    : loaded.stopped(error, reason));
 
   // The game's scripts, which index.html loads before this one, and the
   // page's others, which this one loads once the game is drawn, in the
@@ -168,7 +172,8 @@
     try {
       river_crossing({
         stdout: (code) => printed.push(String.fromCharCode(code)),
-        onExit: (exit_status) => Promise.resolve().then(() => finished(printed.join(""), exit_status, library)),
+        onExit: (exit_status) => Promise.resolve().then(() => finished(printed.join(""), exit_status, library))
+          .catch(stopped()),
       });
     } catch (error) {
       report(`The program, river-crossing.js, stopped with an error as it ran (${what(error)}). The game ` +
@@ -247,5 +252,6 @@
     return not_started(error);
   }
   // A slow start, still readying its module, is waited for.
-  Promise.resolve(started).then((library) => game(library, chosen), not_started);
+  Promise.resolve(started).then((library) => game(library, chosen), not_started)
+    .catch(stopped("the page stopped with an error"));
 })();

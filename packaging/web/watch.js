@@ -777,26 +777,25 @@ const river_watch = (() => {
   };
 
   // What `read_them` reads, or null, the view saying why: a text it cannot
-  // read, or the program's module stopping as it searched, which is said in
-  // the page's status line too.
+  // read, or the program's module stopping as it searched or the view as it
+  // asked, which is said in the page's status line too.
   let failed = null;
   const read_or_refuse = (read_them) => {
     try {
       return read_them();
     } catch (error) {
-      if (error instanceof WebAssembly.RuntimeError) {
-        // Emscripten's advice to whoever builds the module is left out.
-        const words = error.message.replace(/\. Build with .*$/, "");
-        const message = `The program stopped with an error as it searched (${words}): the view of the search is not ` +
-          "shown. The game and the solutions still work; reload the page to watch the search again.";
-        unavailable(message);
-        failed(message);
+      if (error instanceof river_trace_reader.Unreadable) {
+        unavailable(`${error.message} The view of the search is not shown.`);
         return null;
       }
-      if (!(error instanceof river_trace_reader.Unreadable)) {
-        throw error;
-      }
-      unavailable(`${error.message} The view of the search is not shown.`);
+      // The module's own stop, Emscripten's advice to whoever builds it left
+      // out, or anything else that stopped the view as it asked the module.
+      const aborted = error instanceof WebAssembly.RuntimeError;
+      const message = `${aborted ? "The program stopped with an error as it searched" : "The view of the search " +
+        "stopped with an error"} (${aborted ? error.message.replace(/\. Build with .*$/, "") : error}): the view of ` +
+        "the search is not shown. The game and the solutions still work; reload the page to watch the search again.";
+      unavailable(message);
+      failed(message);
       return null;
     }
   };

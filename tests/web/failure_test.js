@@ -46,6 +46,8 @@ const said = {
         "rules and the table stands; the solutions and the search need the program's run.",
     search: "The program stopped with an error as it searched (Aborted(planted)): the view of the search is not shown. " +
         "The game and the solutions still work; reload the page to watch the search again.",
+    view: "The view of the search stopped with an error (TypeError: planted): the view of the search is not shown. " +
+        "The game and the solutions still work; reload the page to watch the search again.",
     unloaded: (file, still) => `The page's script ${file} could not be loaded. Keep it in the same folder as this page. ${still}`,
     stopped: (file, still) => `The page's script ${file} stopped with an error as it started, damaged or not this page's ` +
         `own: copy it again with the page's other files. ${still}`,
@@ -58,6 +60,7 @@ const said = {
 const why = {
     missing: "the program could not be loaded", cut: "the program is damaged", webassembly: "this browser cannot run the program",
     compile: "the program is damaged", started: "the program could not start", script: (file) => `the page could not start ${file}`,
+    stopped: "the page stopped with an error",
 };
 
 // The module's script with `from` replaced by `to`, once, as the test's
@@ -173,29 +176,43 @@ function servedCases(served) {
         ["the module aborting as the program runs", () => ({
             spoil: module_spoilt("var ret=entryFunction(argc,argv);", 'abort("planted");'),
             body: (page) => expectSaid(page, said.run, "plays") })],
-        ["the module aborting as the search view searches", () => ({
-            spoil: module_spoilt(/Module\["_river_crossing_searches"\]=asm\["\w+"\]/,
-                'Module["_river_crossing_searches"]=function(){abort("planted")}'),
-            body: async (page) => {
-                await page.locator("#solutions-line").waitFor();
-                await page.getByRole("button", { name: "Watch the search" }).click();
-                const beside = page.locator("#watch-problem");
-                await beside.waitFor();
-                expect(await beside.innerText() === said.search, `beside the search: ${JSON.stringify(await beside.innerText())}`);
-                const box = await beside.boundingBox();
-                expect(box.y >= 0 && box.y + box.height <= 800, "the message beside the search is out of sight");
-                expect(await page.locator("#watch-view").isHidden(), "the search view is shown");
-                await expectSaid(page, said.search, "plays", null, true);
-            } })],
-        // Errors that no part of the page says itself, thrown from a task
-        // and from a promise's callback: loaded.js says them.
+        // What stops the search view is said beside it, in sight once it is
+        // opened, and in the status line: the module's abort in its words,
+        // anything else as the view's own stop.
+        ...[["aborting", 'abort("planted")', said.search], ["throwing, not aborting,", 'throw new TypeError("planted")', said.view]]
+            .map(([how, stop, words]) => [`the module ${how} as the search view searches`, () => ({
+                spoil: module_spoilt(/Module\["_river_crossing_searches"\]=asm\["\w+"\]/,
+                    `Module["_river_crossing_searches"]=function(){${stop}}`),
+                body: async (page) => {
+                    await page.locator("#solutions-line").waitFor();
+                    await page.getByRole("button", { name: "Watch the search" }).click();
+                    const beside = page.locator("#watch-problem");
+                    await beside.waitFor();
+                    expect(await beside.innerText() === words, `beside the search: ${JSON.stringify(await beside.innerText())}`);
+                    const box = await beside.boundingBox();
+                    expect(box.y >= 0 && box.y + box.height <= 800, "the message beside the search is out of sight");
+                    expect(await page.locator("#watch-view").isHidden(), "the search view is shown");
+                    await expectSaid(page, words, "plays", null, true);
+                } })]),
         ["the module throwing, not aborting, as the search view starts after the step-through", () => ({
             spoil: module_spoilt(/Module\["_river_crossing_searches"\]=asm\["\w+"\]/,
                 'Module["_river_crossing_searches"]=function(){throw new TypeError("planted")}'),
             body: async (page) => {
                 await page.locator("#solutions-line").waitFor();
-                await expectSaid(page, said.uncaught("TypeError: planted"), "plays");
+                await expectSaid(page, said.view, "plays");
             } })],
+        // An error that no part of the page says itself, thrown from a task,
+        // is said by loaded.js; one in the start-up's own promises, by the
+        // start-up: as the game starts, which it then cannot, and as the
+        // program's output is read.
+        ["lesson.js throwing as it follows the link, in a task of its own", () => ({ spoil: { file: "lesson.js",
+            text: `${fs.readFileSync(path.join(site, "lesson.js"), "utf8")}\n` +
+                'river_lesson.follow_fragment = () => { throw new TypeError("planted"); };\n' },
+        body: (page) => expectSaid(page, said.uncaught("TypeError: planted"), "plays") })],
+        ["game.js throwing as the game starts", () => ({ spoil: { file: "game.js",
+            text: `${fs.readFileSync(path.join(site, "game.js"), "utf8")}\n` +
+                'river_game.start = () => { throw new TypeError("planted"); };\n' },
+        body: withheld(said.uncaught("TypeError: planted"), why.stopped) })],
         ["reader.js throwing as it reads the program's output", () => ({ spoil: { file: "reader.js",
             text: `${fs.readFileSync(path.join(site, "reader.js"), "utf8")}\n` +
                 'river_reader.read_output = () => { throw new TypeError("planted"); };\n' },
@@ -244,6 +261,10 @@ function diskCases(browser, copy) {
         ["from disk, game.js cut short", spoilt("game.js", fs.readFileSync(path.join(site, "game.js"), "utf8").slice(0, 2000),
             withheld(said.stopped("game.js", SCRIPTS_NEEDED), why.script("game.js")))],
         ["from disk, watch.js missing", spoilt("watch.js", null, (page) => expectSaid(page, said.unloaded("watch.js", LATER_NEEDED), "plays"))],
+        ["from disk, reader.js throwing as it reads the program's output", spoilt("reader.js",
+            `${fs.readFileSync(path.join(site, "reader.js"), "utf8")}\n` +
+            'river_reader.read_output = () => { throw new TypeError("planted"); };\n',
+            (page) => expectSaid(page, said.uncaught("TypeError: planted"), "plays"))],
         ["from disk, start.js missing", spoilt("start.js", null, withheld(said.unloaded("start.js", SCRIPTS_NEEDED), why.script("start.js")))],
     ];
 }
