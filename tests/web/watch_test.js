@@ -2240,8 +2240,12 @@ async function checkCode(page, lines, dump, i, where) {
         said.push(`${capital(where)} of src/crossing.cpp ${marks.decides.length === 1 ? "decides" : "decide"} this step: ${text}.`);
     }
     if (marks.judges.length > 0) {
-        const [where, text] = quote(marks.judges);
-        said.push(`${marks.reason === "absent" ? "can_carry" : "judge"}, at ${where}, gives the load its verdict: ${text}.`);
+        // Each line is said with the function it is in: an unsafe load's
+        // verdict takes is_safe's line and judge's.
+        const owners = marks.reason === "absent" ? [["can_carry", marks.judges]]
+            : marks.reason === "unsafe" ? [["is_safe", marks.judges.slice(0, 1)], ["judge", marks.judges.slice(1)]] : [["judge", marks.judges]];
+        const whose = owners.map(([name, indices]) => `${name}, at ${quote(indices)[0]}`).join(", and ");
+        said.push(`${whose}, ${owners.length === 1 ? "gives" : "give"} the load its verdict: ${quote(marks.judges)[1]}.`);
     }
     const [told, tellsText] = quote([marks.tells]);
     said.push(`${capital(told)}${said.length === 0 ? " of src/crossing.cpp" : ""} tells the listener: ${tellsText}.`);
