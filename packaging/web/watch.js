@@ -205,9 +205,13 @@ const river_watch = (() => {
     return { where, text: lines.map((line) => line.text.trim()).join(" ") };
   };
   const capital = (words) => words.charAt(0).toUpperCase() + words.slice(1);
+  // The function of the judge's listing that line i is in, by the name on
+  // the last line at or above it that begins one, unindented.
+  const function_of = (i) => river_code.listings.judge.slice(0, i + 1).map((line) => /^\S.*?(\w+)\(/.exec(line.text))
+    .filter((begun) => begun !== null).pop()[1];
 
   // What each marked line does, a sentence each, the code quoted.
-  const code_words = (event, marks) => {
+  const code_words = (marks) => {
     const said = [];
     const say = (name, indices, words) => {
       const { where, text } = quoted(name, indices);
@@ -217,8 +221,18 @@ const river_watch = (() => {
       say("step", marks.decides, (where, one) => `${capital(where)} of ${river_code.file} ${one ? "decides" : "decide"} this step`);
     }
     if (marks.judges.length > 0) {
-      say("judge", marks.judges, (where) => `${event.verdict.reason === "absent" ? "can_carry" : "judge"}, at ${where}, ` +
-        "gives the load its verdict");
+      // Each function named by its own lines: an unsafe load's verdict
+      // comes from is_safe's line as well as judge's.
+      const owners = [];
+      for (const i of marks.judges) {
+        const owner = function_of(i);
+        if (owners.length === 0 || owners[owners.length - 1].name !== owner) {
+          owners.push({ name: owner, indices: [] });
+        }
+        owners[owners.length - 1].indices.push(i);
+      }
+      const whose = owners.map((owner) => `${owner.name}, at ${quoted("judge", owner.indices).where}`);
+      say("judge", marks.judges, () => `${whose.join(", and ")}, ${whose.length === 1 ? "gives" : "give"} the load its verdict`);
     }
     if (marks.tells >= 0) {
       say("step", [marks.tells], (where) => `${capital(where)}${said.length === 0 ? ` of ${river_code.file}` : ""} tells the listener`);
@@ -262,7 +276,7 @@ const river_watch = (() => {
     mark_lines("watch-code", [...marks.decides.map((i) => [i, "decides"]), ...marks.restores.map((i) => [i, "restores"]),
       ...(marks.tells >= 0 ? [[marks.tells, "tells"]] : [])]);
     mark_lines("watch-judge-code", marks.judges.map((i) => [i, "judges"]));
-    element("watch-code-line").textContent = code_words(event, marks);
+    element("watch-code-line").textContent = code_words(marks);
   };
 
   const show_question = () => {

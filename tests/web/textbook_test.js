@@ -119,7 +119,7 @@ const puzzles = [{ m: 3, c: 3, boat: 2 }, { m: 1, c: 1, boat: 1 }, { m: 4, c: 4,
 describe("the textbook's searches as the module writes them", () => {
     for (const p of puzzles) {
         for (const edition of [3, 4]) {
-            test(`${p.m} of each, a boat of ${p.boat}, the ${edition}th edition's form`, () => {
+            test(`${p.m} of each, a boat of ${p.boat}, the ${edition === 3 ? "3rd" : "4th"} edition's form`, () => {
                 for (const limit of [0, 1, 2, 5, 9, -1]) {
                     const { tally, result } = read(p, events(p, edition, limit));
                     const summary = readCosts(costs(p, edition, limit));

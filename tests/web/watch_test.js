@@ -1721,6 +1721,40 @@ var river_crossing = function (settings) {
 // How the page says this program's search differs from the textbook's, each
 // figure from the tests' own dumps or the module's textbook searches, the
 // figures the issue's independent search counted held besides.
+// What the page says of the textbook, in its markup and as the search's
+// notes write it: every paragraph, caption or cell that speaks of the
+// textbook (beyond naming its ACTIONS(s), in a line under one that does)
+// names the two editions it is about, since each claim either holds in both
+// or tells them apart; and the two results a depth-limited search returns
+// when it finds no goal are each tied to their own reason: cutoff when the
+// limit stopped some branch, failure when it stopped none, so that a lecturer
+// reading either paragraph meets the book's words for the book's cases.
+async function checkTextbookWords(page) {
+    await page.waitForFunction(() => document.querySelectorAll("#watch-textbook p").length > 0, null, { timeout: 60000 });
+    const texts = await page.evaluate(() => [...document.querySelectorAll("#fewest p, #watch p, #watch caption, #watch td")]
+        .filter((element) => element.querySelector("p, caption, td") === null)
+        .map((element) => ({ id: element.id || element.closest("[id]").id, text: element.textContent.replace(/\s+/g, " ").trim() })));
+    const speaking = texts.filter(({ text }) => /textbook/i.test(text.replace(/the textbook's ACTIONS\(s\)/g, "")));
+    expect(speaking.length >= 8, `only ${speaking.length} paragraphs speak of the textbook: ${JSON.stringify(speaking)}`);
+    const unnamed = speaking.filter(({ text }) => !/3rd/.test(text) || !/4th/.test(text));
+    expect(unnamed.length === 0, `paragraphs of the textbook that do not name both editions: ${JSON.stringify(unnamed)}`);
+    const paragraph = (id, start) => {
+        const found = texts.find((one) => one.id === id && one.text.startsWith(start));
+        expect(found !== undefined, `no paragraph of #${id} begins ${JSON.stringify(start)}`);
+        return found.text;
+    };
+    const table = paragraph("fewest", "The program's search found them");
+    const lesson = paragraph("watch-view", "Depth-first search follows one branch");
+    for (const [where, text, cutoff, failure] of [
+        ["the table of fewest crossings", table, /returning cutoff\b[^.]*, while the limit stopped some branch,/,
+            /returns failure: it followed every branch to its end, the limit stopping none\b/],
+        ["the search's lesson", lesson, /\bcutoff when the limit stopped some branch\b/, /\bfailure when it stopped none\b/]]) {
+        expect(cutoff.test(text) && failure.test(text), `${where} does not say cutoff for a branch the limit stopped and failure ` +
+            `for none stopped: ${JSON.stringify(text)}`);
+    }
+    expect(/\u2013 marks failure\./.test(table), `the table does not say what its \u2013 marks: ${JSON.stringify(table)}`);
+}
+
 async function checkTextbook(page, wanted = null) {
     const three = { m: 3, c: 3, boat: 2 };
     const said = (await page.locator("#watch-textbook p").allInnerTexts()).map((text) => text.trim());
@@ -2206,8 +2240,12 @@ async function checkCode(page, lines, dump, i, where) {
         said.push(`${capital(where)} of src/crossing.cpp ${marks.decides.length === 1 ? "decides" : "decide"} this step: ${text}.`);
     }
     if (marks.judges.length > 0) {
-        const [where, text] = quote(marks.judges);
-        said.push(`${marks.reason === "absent" ? "can_carry" : "judge"}, at ${where}, gives the load its verdict: ${text}.`);
+        // Each line is said with the function it is in: an unsafe load's
+        // verdict takes is_safe's line and judge's.
+        const owners = marks.reason === "absent" ? [["can_carry", marks.judges]]
+            : marks.reason === "unsafe" ? [["is_safe", marks.judges.slice(0, 1)], ["judge", marks.judges.slice(1)]] : [["judge", marks.judges]];
+        const whose = owners.map(([name, indices]) => `${name}, at ${quote(indices)[0]}`).join(", and ");
+        said.push(`${whose}, ${owners.length === 1 ? "gives" : "give"} the load its verdict: ${quote(marks.judges)[1]}.`);
     }
     const [told, tellsText] = quote([marks.tells]);
     said.push(`${capital(told)}${said.length === 0 ? " of src/crossing.cpp" : ""} tells the listener: ${tellsText}.`);
@@ -3060,6 +3098,12 @@ const checks = {
                 await checkCounts(page);
                 await checkTextbook(page);
             })],
+        ["every paragraph that speaks of the textbook names the 3rd edition and the 4th; cutoff and failure each said of what the " +
+            "textbook's depth-limited search returns it for, in the table of fewest crossings and in the search's lesson",
+            () => withVisit(browser, watchUrl, {}, async (page) => {
+                await openWatch(page);
+                await checkTextbookWords(page);
+            })],
         ["with one list shared by every branch at every limit, and with no check up to limit 5, the whole tree and its cost",
             () => withVisit(browser, watchUrl, {}, async (page) => {
                 await openWatch(page);
@@ -3096,7 +3140,8 @@ const checks = {
                 const unfolded = (await page.locator("#watch-cost").innerText()).trim();
                 await page.locator("#watch-fold").check();
                 const cost = (await page.locator("#watch-cost").innerText()).trim();
-                expect(cost === unfolded && cost === costWords(tallyOf(dump), pathOf(dump)), `folded, the cost is ${JSON.stringify(cost)}, not ${JSON.stringify(unfolded)}`);
+                expect(cost === unfolded && cost === costWords(tallyOf(dump), pathOf(dump)), `folded, the cost is ${JSON.stringify(cost)}; unfolded it was ${JSON.stringify(unfolded)}, and the tests' own count gives ` +
+                    `${JSON.stringify(costWords(tallyOf(dump), pathOf(dump)))}`);
                 await checkFolded(page, dump, 0, "folded at the start");
                 await focusInWatch(page);
                 let absentShown = 0;
