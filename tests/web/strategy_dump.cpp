@@ -21,7 +21,8 @@
 //
 // river_crossing_strategy_dump <strategy> <M> <C> <BOAT> | family
 // where the strategy is breadth-first, uniform-cost, depth-first,
-// depth-first-graph, deepening, bidirectional, greedy or astar.
+// depth-first-graph, deepening, bidirectional, greedy or astar, or "all" for
+// every one in turn, each after a line "strategy NAME".
 #include <algorithm>
 #include <array>
 #include <iostream>
@@ -139,6 +140,15 @@ Counts count(const Book_run& run) {
     return counts;
 }
 
+void write_run(const std::pair<const char*, Search>& strategy, const Book_rules& rules) {
+    const Book_run run = strategy.second(rules, 0);
+    const bool halves = strategy.second == bidirectional;
+    for (std::size_t k = 0; k < run.steps.size(); ++k) {
+        write_step(run.steps[k]);
+        write_holding(run.held[k], halves);
+    }
+}
+
 void write_family() {
     for (const Book_rules& rules : family()) {
         const int shortest = count(breadth_first(rules, 0)).length;
@@ -173,6 +183,7 @@ int main(int argc, char** argv) {
         write_family();
         return 0;
     }
+    const bool all = words.size() == 4 && words[0] == "all";
     const auto* const found =
         words.size() == 4
             ? std::find_if(strategies.begin(), strategies.end(),
@@ -181,16 +192,20 @@ int main(int argc, char** argv) {
     const int m = words.size() == 4 ? number_asked(words[1], 8) : -1;
     const int c = words.size() == 4 ? number_asked(words[2], 8) : -1;
     const int boat = words.size() == 4 ? number_asked(words[3], 5) : -1;
-    if (found == strategies.end() || m < 0 || c < 0 || boat < 1) {
-        std::cerr << "usage: river_crossing_strategy_dump <strategy> <missionaries from 0 to 8> "
-                     "<cannibals from 0 to 8> <boat from 1 to 5> | family\n";
+    if ((found == strategies.end() && !all) || m < 0 || c < 0 || boat < 1) {
+        std::cerr
+            << "usage: river_crossing_strategy_dump <strategy>|all <missionaries from 0 to 8> "
+               "<cannibals from 0 to 8> <boat from 1 to 5> | family\n";
         return 2;
     }
-    const Book_run run = found->second(Book_rules(m, c, boat), 0);
-    const bool halves = found->second == bidirectional;
-    for (std::size_t k = 0; k < run.steps.size(); ++k) {
-        write_step(run.steps[k]);
-        write_holding(run.held[k], halves);
+    const Book_rules rules(m, c, boat);
+    if (!all) {
+        write_run(*found, rules);
+        return 0;
+    }
+    for (const auto& strategy : strategies) {
+        std::cout << "strategy " << strategy.first << '\n';
+        write_run(strategy, rules);
     }
     return 0;
 }
