@@ -191,18 +191,22 @@ const river_compare = (() => {
     held.largest_reached = Math.max(held.largest_reached, held.reached[0].size + held.reached[1].size);
   };
 
-  // The story of `strategy`'s search, from what the reader read of it.
+  // The story of `strategy`'s search, from what the reader read of it; with
+  // what each pass but the last left of its nodes, how each ended and the
+  // order they were expanded in, for the tree of a deepening.
   const story = (name, read) => {
     const strategy = strategy_named(name);
-    const made = { strategy, read, kept: [] };
+    const made = { strategy, read, kept: [], ends: [] };
     const held = fresh();
     read.events.slice(0, read.written).forEach((event, k) => {
       if (k % EVERY === 0) {
         made.kept.push(copy(held));
       }
+      if (event.kind === "started" && event.pass > 0) {
+        made.ends.push({ status: new Map(held.status), order: new Map(held.order) });
+      }
       apply(made, held, event);
     });
-    made.last = copy(held);
     return made;
   };
 
@@ -241,6 +245,8 @@ const river_compare = (() => {
       reached: held.reached.map((half) => [...half.values()]),
       order: held.order,
       status: held.status,
+      // Each pass before this one, as it ended.
+      ended: told.ends.slice(0, held.pass),
       generated: held.generated,
       expanded: held.expanded,
       largest_frontier: held.largest_frontier,

@@ -43,9 +43,19 @@
           river_watch.start(read, library);
         }
       };
+      // The comparison of the searches, started once, like the search view;
+      // then its table across the family, a puzzle a task.
+      let comparing = false;
+      const compare = () => {
+        if (!comparing) {
+          comparing = true;
+          river_compare_view.start(library);
+        }
+      };
       const watch_then_count = () => {
         watch();
-        after_paint(() => river_watch.what_if());
+        compare();
+        after_paint(() => river_compare_view.fill_family(() => after_paint(() => river_watch.what_if())));
       };
       // The table, half a million calls, a puzzle a task.
       const table = () => river_chooser.fill_table(() => after_paint(watch_then_count));
@@ -56,6 +66,8 @@
         river_lesson.start(read, (part) => {
           if (part === "watch") {
             watch();
+          } else if (part === "compare") {
+            compare();
           }
         });
         river_game.make_sheet(read);
@@ -72,8 +84,10 @@
         const chosen = river_chooser.start(library, (puzzle, fewest) => {
           river_game.play(puzzle, fewest);
           river_watch.set_puzzle(watched(puzzle));
+          river_compare_view.set_puzzle(watched(puzzle));
         });
         river_watch.set_puzzle(watched(chosen));
+        river_compare_view.set_puzzle(watched(chosen));
         river_game.start(read, library, chosen, river_chooser.shortest(chosen));
       };
       game();
