@@ -11,14 +11,20 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "crossing_heuristic.h"
 
 namespace {
 
-// What one pass of the tests' searches leaves: every step, and the
-// solution.
+bool keeping = false;
+
+// The run a search leaves, its tree's steps and holdings taken.
+Book_run run_of(Book_tree& tree, std::vector<Book_state> path, int outcome) {
+    return {std::move(tree.steps), std::move(path), outcome, std::move(tree.held)};
+}
+
 // RECURSIVE-DLS, 3rd edition: the goal test on the node; cutoff at limit 0;
 // else every action in turn, one child at a time, each new state first
 // checked against the path from the root (the book's change for
@@ -75,8 +81,7 @@ Book_run third_edition_pass(const Book_rules& rules, int limit) {
     tree.note_start(limit, rules.start());
     Third_edition_dls dls(rules, tree);
     const int outcome = dls.recursive_dls(tree.make(rules.start(), -1), limit);
-    std::vector<Book_state> path = tree.note_result(outcome, dls.goal);
-    return {std::move(tree.steps), std::move(path), outcome};
+    return run_of(tree, tree.note_result(outcome, dls.goal), outcome);
 }
 
 // DEPTH-LIMITED-SEARCH, 4th edition: a LIFO frontier; the goal test on the
@@ -85,10 +90,17 @@ Book_run third_edition_pass(const Book_rules& rules, int limit) {
 // limit, the edition's tree-like depth-first search.
 Book_run on_a_stack(const Book_rules& rules, int limit, bool limited) {
     Book_tree tree;
+    std::vector<int> frontier;
+    if (keeping) {
+        tree.holding = [&frontier] {
+            return Book_tree::Holding{{std::vector<int>(frontier.rbegin(), frontier.rend()), {}},
+                                      {}};
+        };
+    }
     if (limited) {
         tree.note_start(limit, rules.start());
     }
-    std::vector<int> frontier{tree.make(rules.start(), -1)};
+    frontier.push_back(tree.make(rules.start(), -1));
     tree.note(Textbook_kind::pushed, frontier.back());
     int result = failure;
     int goal = -1;
@@ -114,8 +126,7 @@ Book_run on_a_stack(const Book_rules& rules, int limit, bool limited) {
             }
         }
     }
-    std::vector<Book_state> path = tree.note_result(result, goal);
-    return {std::move(tree.steps), std::move(path), result};
+    return run_of(tree, tree.note_result(result, goal), result);
 }
 
 using Key = std::tuple<int, int, bool>;
@@ -128,6 +139,32 @@ int bound(const Book_rules& rules, const Book_state& state) {
                            Crossing_state(state.m, state.c, state.left));
 }
 
+// A priority queue's nodes in the order it gives them up.
+std::vector<int> in_order(const std::multimap<int, int>& frontier) {
+    std::vector<int> nodes;
+    std::transform(frontier.begin(), frontier.end(), std::back_inserter(nodes),
+                   [](const auto& entry) { return entry.second; });
+    return nodes;
+}
+
+Book_state state_of(const Key& key) {
+    return {std::get<0>(key), std::get<1>(key), std::get<2>(key)};
+}
+
+// A reached set's states, by their keys.
+template <typename Table>
+std::vector<Book_state> states_of(const Table& reached) {
+    std::vector<Book_state> states;
+    for (const auto& entry : reached) {
+        if constexpr (std::is_same_v<Table, std::set<Key>>) {
+            states.push_back(state_of(entry));
+        } else {
+            states.push_back(state_of(entry.first));
+        }
+    }
+    return states;
+}
+
 // BEST-FIRST-SEARCH, 4th edition: a priority queue on f, here a multimap,
 // which keeps equal keys in the order they went in, as the library's ties
 // are stated; the goal test on the node popped; a table of the best node
@@ -135,11 +172,18 @@ int bound(const Book_rules& rules, const Book_state& state) {
 // one more cheaply.
 Book_run best_first(const Book_rules& rules, int (*f)(const Book_tree::Node& node), bool informed) {
     Book_tree tree;
+    std::multimap<int, int> frontier;
+    std::map<Key, int> reached;
+    if (keeping) {
+        tree.holding = [&frontier, &reached] {
+            return Book_tree::Holding{{in_order(frontier), {}}, {states_of(reached), {}}};
+        };
+    }
     const auto h = [&](const Book_state& state) { return informed ? bound(rules, state) : -1; };
     int node = tree.make(rules.start(), -1, h(rules.start()));
-    std::multimap<int, int> frontier{{f(tree.at(node)), node}};
+    frontier.emplace(f(tree.at(node)), node);
     tree.note(Textbook_kind::pushed, node);
-    std::map<Key, int> reached{{key(rules.start()), node}};
+    reached[key(rules.start())] = node;
     tree.note(Textbook_kind::reached, node);
     while (!frontier.empty()) {
         node = frontier.begin()->second;
@@ -147,8 +191,7 @@ Book_run best_first(const Book_rules& rules, int (*f)(const Book_tree::Node& nod
         tree.note(Textbook_kind::popped, node);
         tree.note(Textbook_kind::goal_test, node);
         if (Book_rules::is_goal(tree.at(node).state)) {
-            std::vector<Book_state> path = tree.note_result(solution, node);
-            return {std::move(tree.steps), std::move(path), solution};
+            return run_of(tree, tree.note_result(solution, node), solution);
         }
         tree.note(Textbook_kind::expanded, node);
         for (const auto& action : rules.actions(tree.at(node).state)) {
@@ -163,8 +206,7 @@ Book_run best_first(const Book_rules& rules, int (*f)(const Book_tree::Node& nod
             }
         }
     }
-    std::vector<Book_state> path = tree.note_result(failure);
-    return {std::move(tree.steps), std::move(path), failure};
+    return run_of(tree, tree.note_result(failure), failure);
 }
 
 // BIBF-SEARCH, 4th edition, on the path cost both ways, with the end the
@@ -175,6 +217,13 @@ public:
     explicit Bidirectional(const Book_rules& puzzle) : rules(puzzle) {}
 
     Book_run search() {
+        if (keeping) {
+            tree.holding = [this] {
+                return Book_tree::Holding{
+                    {in_order(halves[0].frontier), in_order(halves[1].frontier)},
+                    {states_of(halves[0].reached), states_of(halves[1].reached)}};
+            };
+        }
         const int forward = tree.make(rules.start(), -1, -1, false);
         const int backward = tree.make(Book_rules::everyone_across(), -1, -1, true);
         halves[0].frontier.emplace(0, forward);
@@ -196,8 +245,7 @@ public:
             proceed(forwards ? 0 : 1);
         }
         const int outcome = best_forward < 0 ? failure : solution;
-        std::vector<Book_state> path = tree.note_result(outcome, best_forward, best_backward);
-        return {std::move(tree.steps), std::move(path), outcome};
+        return run_of(tree, tree.note_result(outcome, best_forward, best_backward), outcome);
     }
 
 private:
@@ -278,6 +326,8 @@ int negative_depth(const Book_tree::Node& node) { return -node.g; }
 
 }  // namespace
 
+void keep_holdings(bool keep) { keeping = keep; }
+
 Book_run third_edition(const Book_rules& rules, int limit) {
     return third_edition_pass(rules, limit);
 }
@@ -295,15 +345,22 @@ Book_run depth_first_tree(const Book_rules& rules, int /*limit*/) {
 // if its state is new to the reached set.
 Book_run breadth_first(const Book_rules& rules, int /*limit*/) {
     Book_tree tree;
+    std::deque<int> frontier;
+    std::set<Key> reached;
+    if (keeping) {
+        tree.holding = [&frontier, &reached] {
+            return Book_tree::Holding{{std::vector<int>(frontier.begin(), frontier.end()), {}},
+                                      {states_of(reached), {}}};
+        };
+    }
     int node = tree.make(rules.start(), -1);
     tree.note(Textbook_kind::goal_test, node);
     if (Book_rules::is_goal(rules.start())) {
-        std::vector<Book_state> path = tree.note_result(solution, node);
-        return {std::move(tree.steps), std::move(path), solution};
+        return run_of(tree, tree.note_result(solution, node), solution);
     }
-    std::deque<int> frontier{node};
+    frontier.push_back(node);
     tree.note(Textbook_kind::pushed, node);
-    std::set<Key> reached{key(rules.start())};
+    reached.insert(key(rules.start()));
     tree.note(Textbook_kind::reached, node);
     while (!frontier.empty()) {
         node = frontier.front();
@@ -315,8 +372,7 @@ Book_run breadth_first(const Book_rules& rules, int /*limit*/) {
             const int child = tree.make(next, node);
             tree.note(Textbook_kind::goal_test, child);
             if (Book_rules::is_goal(next)) {
-                std::vector<Book_state> path = tree.note_result(solution, child);
-                return {std::move(tree.steps), std::move(path), solution};
+                return run_of(tree, tree.note_result(solution, child), solution);
             }
             if (reached.insert(key(next)).second) {
                 tree.note(Textbook_kind::reached, child);
@@ -325,8 +381,7 @@ Book_run breadth_first(const Book_rules& rules, int /*limit*/) {
             }
         }
     }
-    std::vector<Book_state> path = tree.note_result(failure);
-    return {std::move(tree.steps), std::move(path), failure};
+    return run_of(tree, tree.note_result(failure), failure);
 }
 
 Book_run uniform_cost(const Book_rules& rules, int /*limit*/) {

@@ -10,12 +10,19 @@ constexpr int failure = 1;
 constexpr int cutoff = 2;
 
 // What one pass of the tests' searches leaves: every step, and the
-// solution.
+// solution; and, when the searches are asked to keep them, what the search
+// held after each step.
 struct Book_run {
     std::vector<Step> steps;
     std::vector<Book_state> solution;
     int outcome;
+    std::vector<Book_tree::Holding> held;
 };
+
+// Whether the searches keep what they hold after each step (at first they
+// do not, which is quicker); the searches of the 4th edition's chapter say
+// it, the 3rd edition's depth-limited search does not.
+void keep_holdings(bool keep);
 
 // Each search, as the tests read the book; those without a limit ignore it.
 

@@ -114,22 +114,30 @@ bool Book_tree::repeats_an_ancestor(int number) const {
     return false;
 }
 
+void Book_tree::add(const Step& step) {
+    steps.push_back(step);
+    if (holding) {
+        held.push_back(holding());
+    }
+}
+
 void Book_tree::note(Textbook_kind kind, int number) {
     const Node& node = at(number);
-    steps.push_back({kind, number, node.parent, node.state, node.g, node.h, node.backward, -1, -1});
+    add({kind, number, node.parent, node.state, node.g, node.h, node.backward, -1, -1});
 }
 
 void Book_tree::note_unmade(Textbook_kind kind, int parent, const Book_state& state) {
-    steps.push_back({kind, -1, parent, state, at(parent).g + 1, -1, at(parent).backward, -1, -1});
+    add({kind, -1, parent, state, at(parent).g + 1, -1, at(parent).backward, -1, -1});
 }
 
 void Book_tree::note_start(int limit, const Book_state& start) {
-    steps.push_back({Textbook_kind::started, -1, -1, start, limit, -1, false, -1, -1});
+    add({Textbook_kind::started, -1, -1, start, limit, -1, false, -1, -1});
 }
 
 void Book_tree::note_met(int forward, int backward) {
-    note(Textbook_kind::met, forward);
-    steps.back().joined = backward;
+    const Node& node = at(forward);
+    add({Textbook_kind::met, forward, node.parent, node.state, node.g, node.h, node.backward,
+         backward, -1});
 }
 
 std::vector<Book_state> Book_tree::note_result(int outcome, int goal, int joined) {
@@ -147,7 +155,7 @@ std::vector<Book_state> Book_tree::note_result(int outcome, int goal, int joined
                 node.backward,         joined, outcome};
     }
     step.g = static_cast<int>(path.size()) - 1;
-    steps.push_back(step);
+    add(step);
     return path;
 }
 

@@ -1,6 +1,8 @@
 #ifndef RIVER_CROSSING_TESTS_TEXTBOOK_RULES_H
 #define RIVER_CROSSING_TESTS_TEXTBOOK_RULES_H
 
+#include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,9 +99,23 @@ public:
     // bidirectional search. Gives the solution's states.
     std::vector<Book_state> note_result(int outcome, int goal = -1, int joined = -1);
 
+    // What a search holds after a step: its frontier, in the order it will
+    // take the nodes off, and the states of its reached set, each for either
+    // half of a bidirectional search, the forward one first.
+    struct Holding {
+        std::array<std::vector<int>, 2> frontier;
+        std::array<std::vector<Book_state>, 2> reached;
+    };
+
     std::vector<Step> steps;
+    // Where the search says what it holds, and, if it does, what it held
+    // after each step.
+    std::function<Holding()> holding;
+    std::vector<Holding> held;
 
 private:
+    void add(const Step& step);
+
     std::vector<Node> nodes;
 };
 

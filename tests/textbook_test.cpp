@@ -175,7 +175,7 @@ Book_run book_search(const Variant& variant, const Book_rules& rules, int limit,
 class Followed {
 public:
     Followed(const Book_rules& puzzle, const Variant& strategy, int at_limit)
-        : expected{{}, {}, cutoff}, rules(puzzle), variant(strategy), limit(at_limit) {
+        : expected{{}, {}, cutoff, {}}, rules(puzzle), variant(strategy), limit(at_limit) {
         // A search without a limit tells no start: its one pass begins at once.
         if (variant.runs == Runs::once) {
             expected = variant.pass(rules, limit);

@@ -64,6 +64,7 @@ const river_lesson = (() => {
   const PARTS = {
     solutions: ["to-solutions", "Hide the solutions", "Show the solutions", "lesson"],
     watch: ["to-watch", "Hide the search", "Watch the search", "watch"],
+    compare: ["to-compare", "Hide the comparison", "Compare the searches", "compare"],
   };
 
   const set_open = (part, open) => {

@@ -50,7 +50,9 @@
   const LATER = { "reader.js": () => river_reader, "differences.js": () => river_differences,
     "trace_reader.js": () => river_trace_reader, "search.js": () => river_search,
     "state_space.js": () => river_state_space, "lesson.js": () => river_lesson, "tree_view.js": () => river_tree_view,
-    "code.js": () => river_code, "watch.js": () => river_watch };
+    "code.js": () => river_code, "watch.js": () => river_watch, "strategy_reader.js": () => river_strategy_reader,
+    "compare.js": () => river_compare, "panels.js": () => river_panels, "compare_room.js": () => river_compare_room,
+    "compare_view.js": () => river_compare_view };
   const failed = (named) => (loaded === null ? Object.keys(named).find((file) => !present(named[file])) || null
     : loaded.failed(named));
   const said = (file, still) => (loaded === null ? LOADED_MISSING : loaded.said(file, still));
@@ -85,6 +87,7 @@
   // module's first start, which the game plays by.
   let puzzle_watched = null;
   let watching = false;
+  let comparing = false;
   const parts = (read, library) => {
     // The view of the search, started once: when it is opened, or after
     // the step-through; then the search view's what-if tallies, a million
@@ -96,9 +99,19 @@
         river_watch.start(read, library, report);
       }
     };
+    // The comparison of the searches, started once, like the search view;
+    // then its table across the family, a puzzle a task.
+    const compare = () => {
+      if (!comparing) {
+        comparing = true;
+        river_compare_view.set_puzzle(puzzle_watched);
+        river_compare_view.start(library);
+      }
+    };
     const watch_then_count = () => {
       watch();
-      after_paint(() => river_watch.what_if());
+      compare();
+      after_paint(() => river_compare_view.fill_family(() => after_paint(() => river_watch.what_if())));
     };
     // The step-through and the worksheet, then the status line steps out
     // of the way, the page being ready as a whole; and the part a link
@@ -106,6 +119,8 @@
     river_lesson.start(read, (part) => {
       if (part === "watch") {
         watch();
+      } else if (part === "compare") {
+        compare();
       }
     });
     river_game.make_sheet(read);
@@ -203,7 +218,7 @@
   };
 
   // The game alone: the chooser's lists, the rules, the controls enabled.
-  // The game and the search view follow the puzzle chosen; the
+  // The game and the searches follow the puzzle chosen; the
   // step-through stays on the program's own.
   const game = (library, chosen) => {
     const watched = (puzzle) => ({ missionaries: puzzle.each, cannibals: puzzle.each, boat: puzzle.boat });
@@ -213,6 +228,9 @@
       puzzle_watched = watched(puzzle);
       if (watching) {
         river_watch.set_puzzle(puzzle_watched);
+      }
+      if (comparing) {
+        river_compare_view.set_puzzle(puzzle_watched);
       }
     });
     river_game.start(library, chosen, river_chooser.shortest(chosen));

@@ -6,11 +6,13 @@
 #include "search_costs.h"
 #include "textbook_search.h"
 
-// The textbook's depth-limited search and iterative deepening, in the 3rd
-// and 4th editions' forms of Russell and Norvig's Artificial Intelligence: A
-// Modern Approach, as the page is given them: each search's events, and what
-// it cost beside what the program's own search costs. Searched by the
-// library, as the program's own search is; nothing of them lives in the page.
+// The textbook's searches, as the page is given them: its depth-limited
+// search and iterative deepening, in the 3rd and 4th editions' forms of
+// Russell and Norvig's Artificial Intelligence: A Modern Approach, and every
+// strategy of the 4th edition's chapter that the page compares; each
+// search's events, and what it cost, the depth-limited ones beside what the
+// program's own search costs. Searched by the library, as the program's own
+// search is; nothing of them lives in the page.
 //
 // The events, one a line, fields split by single spaces. A node's line is
 //   KIND N P M C SIDE G
@@ -82,9 +84,11 @@ const char* kind_name(Textbook_kind kind) {
     return name;
 }
 
-// The text, and how many lines it has and has left out.
+// The text, how many lines it has and has left out, and whether each node
+// is written whole, as the strategies' lines are.
 struct Text {
     std::string& out;
+    bool whole = false;
     int lines = 0;
     int unwritten = 0;
 };
@@ -111,10 +115,16 @@ void write_event(void* context, const Textbook_event& event) {
     out += kind_name(event.get_kind());
     if (event.get_kind() == Textbook_kind::started) {
         put(out, node.g);
+    } else if (event.get_kind() == Textbook_kind::met) {
+        put(out, event.get_number());
+        put(out, event.get_joined());
     } else if (event.get_kind() == Textbook_kind::result) {
         out += ' ';
         out += outcome_name(event.get_outcome());
         put(out, event.get_number());
+        if (text.whole) {
+            put(out, event.get_joined());
+        }
         put(out, node.g);
     } else {
         put(out, event.get_number());
@@ -123,6 +133,10 @@ void write_event(void* context, const Textbook_event& event) {
         put(out, node.state.get_cannibals());
         out += node.state.is_boat_left() ? " left" : " right";
         put(out, node.g);
+        if (text.whole) {
+            put(out, node.h);
+            out += node.direction == Direction::forward ? " forward" : " backward";
+        }
     }
     out += '\n';
 }
@@ -141,20 +155,54 @@ void search(int m, int c, int boat, int edition, int limit, const Textbook_liste
     }
 }
 
-void write_costs(std::string& out, const Search_costs& costs) {
-    const std::array<std::pair<const char*, int>, 8> figures = {{
+// The strategies the page compares, in the order their numbers give.
+Textbook_result deepening(const Crossing_problem& problem, const Textbook_listener* listener) {
+    return iterative_deepening_search(problem, Edition::fourth, listener);
+}
+
+using Strategy = Textbook_result (*)(const Crossing_problem&, const Textbook_listener*);
+
+constexpr std::array<std::pair<const char*, Strategy>, 8> strategies = {{
+    {"breadth-first", breadth_first_search},
+    {"uniform-cost", uniform_cost_search},
+    {"depth-first", depth_first_tree_search},
+    {"depth-first-graph", depth_first_graph_search},
+    {"deepening", deepening},
+    {"bidirectional", bidirectional_search},
+    {"greedy", greedy_best_first_search},
+    {"astar", astar_search},
+}};
+
+// The strategy numbered `strategy`, told to `listener`; false, searching
+// nothing, for a number that names none.
+bool search_by(int m, int c, int boat, int strategy, const Textbook_listener& listener) {
+    if (strategy < 0 || strategy >= static_cast<int>(strategies.size())) {
+        return false;
+    }
+    strategies[static_cast<std::size_t>(strategy)].second(Crossing_problem(m, c, boat), &listener);
+    return true;
+}
+
+// The line of costs; with `reached`, the largest reached set's after the
+// frontier's.
+void write_costs(std::string& out, const Search_costs& costs, bool reached = false) {
+    const std::array<std::pair<const char*, int>, 9> figures = {{
         {"costs generated", costs.get_generated()},
         {" expanded", costs.get_expanded()},
         {" tested", costs.get_goal_tests()},
         {" cycles", costs.get_cycles()},
         {" cutoffs", costs.get_cutoffs()},
         {" frontier", costs.get_largest_frontier()},
+        {" reached", costs.get_largest_reached()},
         {" deepest", costs.get_deepest()},
         {" passes", costs.get_passes()},
     }};
-    for (const auto& [word, number] : figures) {
-        out += word;
-        put(out, number);
+    constexpr std::size_t reached_at = 6;
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        if (reached || i != reached_at) {
+            out += figures[i].first;
+            put(out, figures[i].second);
+        }
     }
     out += " result ";
     out += outcome_name(costs.get_outcome());
@@ -193,6 +241,45 @@ const char* river_crossing_textbook_costs(int m, int c, int boat, int edition, i
         const Textbook_listener listener(Search_costs::count, &costs);
         search(m, c, boat, edition, limit, listener);
         write_costs(text, costs);
+    }
+    return text.c_str();
+}
+
+// The names of the strategies river_crossing_strategy_events and
+// river_crossing_strategy_costs are given by number, from 0, one line.
+const char* river_crossing_strategies() {
+    static std::string names;
+    if (names.empty()) {
+        for (const auto& [name, strategy] : strategies) {
+            names += names.empty() ? "" : " ";
+            names += name;
+        }
+        names += '\n';
+    }
+    return names.c_str();
+}
+
+// The events of the puzzle of m missionaries, c cannibals and a boat of
+// `boat` searched by the strategy numbered `strategy`, each node written
+// whole; empty for a number that names none. The text stays valid until the
+// next call.
+const char* river_crossing_strategy_events(int m, int c, int boat, int strategy) {
+    static std::string out;
+    out.clear();
+    Text text{out, true};
+    search_by(m, c, boat, strategy, Textbook_listener(write_event, &text));
+    return out.c_str();
+}
+
+// What the same search cost, as one line with the largest reached set; empty
+// for a number that names no strategy. The text stays valid until the next
+// call.
+const char* river_crossing_strategy_costs(int m, int c, int boat, int strategy) {
+    static std::string text;
+    text.clear();
+    Search_costs costs;
+    if (search_by(m, c, boat, strategy, Textbook_listener(Search_costs::count, &costs))) {
+        write_costs(text, costs, true);
     }
     return text.c_str();
 }

@@ -23,7 +23,8 @@ const [which, chromium, site] = process.argv.slice(2);
 
 const GAME_SCRIPTS = ["puzzle.js", "scene.js", "game.js", "chooser.js"];
 const LATER_SCRIPTS = ["reader.js", "differences.js", "trace_reader.js", "search.js", "state_space.js", "lesson.js",
-    "tree_view.js", "code.js", "watch.js"];
+    "tree_view.js", "code.js", "watch.js", "strategy_reader.js", "compare.js", "panels.js", "compare_room.js",
+    "compare_view.js"];
 
 // What the page says, in its words, of each failure.
 const PROGRAM_NEEDED = "The picture of the start and the introduction stand; the game and the searches cannot start " +

@@ -62,7 +62,7 @@ function programOutput(name, args) {
         throw new Error(`${name} must name the program`);
     }
     const [command, words] = program.endsWith(".js") ? [process.execPath, [program, ...args]] : [program, args];
-    return childProcess.execFileSync(command, words, { encoding: "latin1" });
+    return childProcess.execFileSync(command, words, { encoding: "latin1", maxBuffer: 1 << 28 });
 }
 
 function expectedOutput(...args) {
@@ -154,6 +154,60 @@ async function traceTexts() {
             get shared() { return tally(2); },
         },
     };
+}
+
+// The textbook's strategies as the program's module writes them, asked as the
+// page asks: their names, and for a puzzle ({ m, c, boat }) and a strategy's
+// number its events and its costs.
+async function strategyTexts() {
+    const file = process.env.RIVER_CROSSING_MODULE;
+    if (!file) {
+        throw new Error("RIVER_CROSSING_MODULE must name the site's river-crossing.js");
+    }
+    const context = vm.createContext({ console });
+    vm.runInContext(fs.readFileSync(file, "utf8"), context, { filename: file });
+    const library = await vm.runInContext("river_crossing({ noInitialRun: true })", context);
+    const text = (pointer) => library.UTF8ToString(pointer);
+    return {
+        names: () => text(library._river_crossing_strategies()),
+        events: (p, strategy) => text(library._river_crossing_strategy_events(p.m, p.c, p.boat, strategy)),
+        costs: (p, strategy) => text(library._river_crossing_strategy_costs(p.m, p.c, p.boat, strategy)),
+    };
+}
+
+// The tests' own readings of the strategies (strategy_dump.cpp), which
+// RIVER_CROSSING_STRATEGY_DUMP names: for a puzzle, each strategy's steps as
+// the module writes them, each with the frontier, in the order it will be
+// taken off, and the reached set's states that the tests' search held
+// after it, for either half; and over the family, each strategy's counts.
+function strategyDump(puzzle) {
+    const lines = programOutput("RIVER_CROSSING_STRATEGY_DUMP", ["all", puzzle.m, puzzle.c, puzzle.boat].map(String))
+        .split("\n").slice(0, -1);
+    const dumped = {};
+    let steps = null;
+    const halves = (text) => text.split(" |").map((half) => half.trim());
+    for (let i = 0; i < lines.length; ++i) {
+        if (lines[i].startsWith("strategy ")) {
+            steps = [];
+            dumped[lines[i].slice("strategy ".length)] = steps;
+            continue;
+        }
+        const frontier = halves(lines[i + 1].slice("frontier".length)).map((half) => (half === "" ? [] : half.split(" ").map(Number)));
+        const reached = halves(lines[i + 2].slice("reached".length)).map((half) => (half === "" ? [] : half.split(", ")));
+        steps.push({ line: lines[i], frontier, reached });
+        i += 2;
+    }
+    return dumped;
+}
+
+function strategyFamily() {
+    return programOutput("RIVER_CROSSING_STRATEGY_DUMP", ["family"]).split("\n").slice(0, -1).map((line) => {
+        const words = line.split(" ");
+        const field = (name) => words[words.indexOf(name) + 1];
+        return { each: Number(words[0]), boat: Number(words[1]), strategy: words[2], generated: Number(field("generated")),
+            expanded: Number(field("expanded")), frontier: Number(field("frontier")), reached: Number(field("reached")),
+            length: Number(field("length")), shortest: field("shortest") };
+    });
 }
 
 // The tests' own rule for a crossing: the state a load makes, rowing from
@@ -270,5 +324,5 @@ function loadsFor(seats) {
     return loads;
 }
 
-module.exports = { pageScripts, scriptSource, runScripts, loadPage, plain, expectedOutput, traceTexts, traceDump, crossed, loadsOf,
-    possible, shortestPath, deepeningCalls, loadsFor };
+module.exports = { pageScripts, scriptSource, runScripts, loadPage, plain, expectedOutput, traceTexts, traceDump, strategyTexts,
+    strategyDump, strategyFamily, crossed, loadsOf, possible, shortestPath, deepeningCalls, loadsFor };

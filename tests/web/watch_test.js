@@ -714,7 +714,8 @@ async function checkControls(page) {
         expect(await box.getAttribute("id") === id.slice(1) && await box.getAttribute("type") === "checkbox" && !(await box.isChecked()),
             `${id} is not an unticked checkbox labelled ${JSON.stringify(words)}`);
     }
-    expect(await page.getByLabel("Pace", { exact: true }).getAttribute("id") === "watch-pace", "#watch-pace is not labelled Pace");
+    const view = page.getByRole("region", { name: "Watch the search" });
+    expect(await view.getByLabel("Pace", { exact: true }).getAttribute("id") === "watch-pace", "#watch-pace is not labelled Pace");
     const paces = await page.locator("#watch-pace option").allInnerTexts();
     expect(same(paces.map((p) => p.trim()), ["slow", "medium", "fast"]), `the paces offered are ${JSON.stringify(paces)}`);
 }

@@ -1,0 +1,145 @@
+// The panels that the views of the search share: each draws a state it is
+// given, and only that: the stepping (the position, the slider and the
+// buttons), the predicting, a table's rows and the search tree as the
+// textbook draws one. Each returns what is to be shown, text and markup, for
+// the view's own few lines to put on the page; none keeps a state or reads
+// the page.
+"use strict";
+
+const river_panels = (() => {
+  // 313,559, by hand: the browser's own formatting loads locale data first.
+  const count = (n) => String(n).replace(/\B(?=(\d{3})+$)/g, ",");
+  const escape = (text) => String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+    .replace(/"/g, "&quot;");
+
+  // Every sentence this file says, each with its figures, for a translation
+  // to take message by message.
+  const SAY = {
+    position: (step, steps) => `Step ${count(step)} of ${count(steps)}`,
+    at_start: () => "already at the start",
+    at_end: () => "already at the end",
+    play: () => "Play",
+    pause: () => "Pause",
+    not_while_predicting: () => "not while predicting",
+    why: (words, why) => `${words} (${why})`,
+    tally: (right, asked) => `Your predictions in this search: ${right} right out of ${asked}.`,
+    over: (tally) => `This search is over. ${tally}`,
+    tree_pass: (limit) => `limit ${limit}`,
+    tree_node: (number, state) => `Node ${number}: ${state}`,
+    tree_order: (nth) => `expanded ${nth}`,
+  };
+
+  // The stepping of a search: `view` gives the step shown (k, from 0), the
+  // last, whether it plays, whether the pupil must first predict the next
+  // step, whether steps go on or back beyond this search's (as deepening's
+  // passes do), and the reasons a button cannot act. Each button is enabled
+  // or not, with the reason said in its name.
+  const stepping = (view) => {
+    const { k, last, playing, predicting, asking } = view;
+    const on = view.on ?? k < last;
+    const back = view.back ?? k > 0;
+    const button = (enabled, why) => ({ enabled, why: enabled ? null : why });
+    return {
+      position: SAY.position(k + 1, last + 1),
+      slider: { value: k, max: last },
+      first: button(k > 0, SAY.at_start()),
+      previous: button(back, SAY.at_start()),
+      next: button(on && !asking, on ? view.predict_first : SAY.at_end()),
+      last: button(k < last, SAY.at_end()),
+      play: { ...button(!predicting && (playing || k < last), predicting ? SAY.not_while_predicting() : SAY.at_end()),
+        words: playing ? SAY.pause() : SAY.play(), pressed: playing },
+    };
+  };
+
+  // The predicting box: hidden unless predicting; the question, or why
+  // there is none; each choice, enabled only while a step waits for it; the
+  // verdict on the last answer, and the tally.
+  const predicting = (view) => {
+    if (!view.predicting) {
+      return { hidden: true };
+    }
+    const said = SAY.tally(view.tally.right, view.tally.asked);
+    return {
+      hidden: false,
+      question: view.asking ? view.question : view.no_question,
+      choices: view.choices.map((choice) => ({ ...choice, enabled: view.asking, why: view.asking ? null : view.none_here })),
+      judged: view.judged || "",
+      tally: view.over ? SAY.over(said) : said,
+    };
+  };
+
+  // A table's rows: each row its header cell and its cells, markup already,
+  // escaped by whoever made it; a row may carry a class.
+  const rows = (table) => table.map((row) => `<tr${row.class ? ` class="${row.class}"` : ""}><th scope="row">${row.head}</th>` +
+    `${row.cells.map((cell) => `<td>${cell}</td>`).join("")}</tr>`).join("");
+
+  // ---- The search tree, as the textbook draws one: a node a circle, a line
+  // to its parent, an expanded node filled and numbered in the order it was
+  // expanded, a node on the frontier open, one cut off or on its own path
+  // marked, the goal ringed twice, and the node of the step ringed.
+
+  const COLUMN = 30;
+  const ROW = 54;
+  const R = 11;
+  const TOP = 34;
+  const SIDE = 20;
+  // The colours the key names: a node expanded, on the frontier, made and
+  // dropped, cut off or a cycle, and the step's own.
+  const COLOURS = Object.freeze({ expanded: "#2b6cb0", frontier: "#b35900", dropped: "#767676", stopped: "#4a4a4a",
+    current: "#1a1a1a" });
+
+  const node_svg = (x, y, node) => {
+    const at = `cx="${x}" cy="${y}"`;
+    const title = `<title>${escape(node.title)}</title>`;
+    const shape = {
+      expanded: `<circle ${at} r="${R}" fill="${COLOURS.expanded}"/><text x="${x}" y="${y + 5}" font-size="13" ` +
+        `font-weight="bold" text-anchor="middle" fill="#fff">${node.order}</text>`,
+      frontier: `<circle ${at} r="${R - 1.5}" fill="#fff" stroke="${COLOURS.frontier}" stroke-width="3"/>`,
+      dropped: `<circle ${at} r="${R - 1}" fill="#fff" stroke="${COLOURS.dropped}" stroke-width="2" stroke-dasharray="4 3"/>`,
+      generated: `<circle ${at} r="${R - 1}" fill="#fff" stroke="${COLOURS.dropped}" stroke-width="2"/>`,
+      cycle: `<circle ${at} r="${R - 1}" fill="#fff" stroke="${COLOURS.stopped}" stroke-width="2"/>` +
+        `<path d="M${x - 6} ${y - 6}L${x + 6} ${y + 6}M${x + 6} ${y - 6}L${x - 6} ${y + 6}" stroke="${COLOURS.stopped}" stroke-width="2.5"/>`,
+      cutoff: `<circle ${at} r="${R - 1}" fill="#fff" stroke="${COLOURS.stopped}" stroke-width="2"/>` +
+        `<path d="M${x - 7} ${y}H${x + 7}" stroke="${COLOURS.stopped}" stroke-width="3"/>`,
+    }[node.status];
+    const goal = node.goal ? `<circle ${at} r="${R + 4}" fill="none" stroke="${COLOURS.current}" stroke-width="2"/>` : "";
+    const current = node.current ? `<circle ${at} r="${R + 7}" fill="none" stroke="${COLOURS.current}" stroke-width="3" ` +
+      'class="current"/>' : "";
+    return `<g class="node" data-node="${node.number}" data-pass="${node.pass}" data-status="${node.status}">${title}${shape}` +
+      `${goal}${current}</g>`;
+  };
+
+  // `passes`, each { places, from, to, limit } as the story places them, and
+  // `shown`, each pass's nodes to draw now, each { number, parent, status,
+  // order, goal, current, title }; a pass's label is drawn where it has a
+  // limit. The picture is kept from screen readers, which the view's own
+  // words serve.
+  const tree = (passes, shown) => {
+    const columns = passes.length === 0 ? 1 : passes[passes.length - 1].to + 1;
+    const depth = Math.max(1, ...passes.flatMap((pass) => pass.places.map((place) => (place ? place.y : 0))));
+    const x = (place) => SIDE + COLUMN * place.x + COLUMN / 2;
+    const y = (place) => TOP + ROW * place.y + R;
+    const lines = [];
+    const nodes = [];
+    const labels = [];
+    passes.forEach((pass, i) => {
+      if (pass.limit !== null && pass.limit !== undefined) {
+        labels.push(`<text x="${SIDE + COLUMN * pass.from}" y="16" font-size="14">${escape(SAY.tree_pass(pass.limit))}</text>`);
+      }
+      for (const node of shown[i]) {
+        const place = pass.places[node.number];
+        if (node.parent >= 0) {
+          const up = pass.places[node.parent];
+          lines.push(`<path d="M${x(up)} ${y(up) + R}L${x(place)} ${y(place) - R}" stroke="#767676" stroke-width="1.5"/>`);
+        }
+        nodes.push(node_svg(x(place), y(place), { ...node, pass: i }));
+      }
+    });
+    const width = SIDE * 2 + COLUMN * columns;
+    const height = TOP + ROW * depth + 2 * R + 12;
+    return `<svg viewBox="0 0 ${width} ${height}" width="${width}" height="${height}" aria-hidden="true">` +
+      `${labels.join("")}${lines.join("")}${nodes.join("")}</svg>`;
+  };
+
+  return { SAY, COLOURS, count, escape, stepping, predicting, rows, tree };
+})();
