@@ -372,6 +372,15 @@ const river_compare_view = (() => {
   // A strategy, as a link names it.
   const set_strategy = (name) => dispatch({ type: "strategy", name });
 
+  // A link that names a strategy, as well as the puzzle the chooser follows
+  // first, shows that strategy.
+  const follow_link = () => {
+    const { strategy } = river_puzzle.read_link(location.hash);
+    if (strategy !== undefined) {
+      set_strategy(strategy);
+    }
+  };
+
   // Hands the view the module: the strategies' names read from it, the
   // controls made live, the puzzle chosen so far shown.
   const start = (module) => {
@@ -401,7 +410,9 @@ const river_compare_view = (() => {
       }
     });
     element("compare").addEventListener("keydown", on_key);
+    window.addEventListener("hashchange", follow_link);
     set_puzzle({ missionaries: puzzle.m, cannibals: puzzle.c, boat: puzzle.boat });
+    follow_link();
   };
 
   return { SAY, start, set_puzzle, set_strategy, fill_family, unavailable };

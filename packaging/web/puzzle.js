@@ -13,20 +13,25 @@ const river_puzzle = (() => {
     : `one ${boat === 2 ? "or" : "to"} ${["two", "three", "four", "five"][boat - 2]} people`);
 
   // What a link may say of the search it opens, each as its value must be:
-  // the limit, and the repeat check by the name the search view gives it.
+  // the limit, and the repeat check by the name the search view gives it;
+  // and the strategy the comparison shows, by the name it gives it.
+  const STRATEGIES = ["breadth-first", "uniform-cost", "depth-first", "depth-first-graph", "deepening", "bidirectional",
+    "greedy", "astar"];
   const SEARCH = Object.freeze({
     limit: { valid: (value) => /^(0|[1-9]|1[0-5])$/.test(value), wanted: "0 to 15", read: Number },
     check: { valid: (value) => ["branch", "shared", "off"].includes(value), wanted: "branch, shared or off", read: String },
+    search: { valid: (value) => STRATEGIES.includes(value),
+      wanted: `${STRATEGIES.slice(0, -1).join(", ")} or ${STRATEGIES[STRATEGIES.length - 1]}`, read: String },
   });
 
   // The parts of the page a link can open, as the page's own words name them;
-  // the first three show a puzzle, which the link may name after them.
+  // the first four show a puzzle, which the link may name after them.
   const PARTS = Object.freeze({
     play: "the game", fewest: "the table of fewest crossings", watch: "the search",
-    solutions: "the solutions", lesson: "the step-through", reading: "reading a diagram",
+    compare: "the comparison of the searches", solutions: "the solutions", lesson: "the step-through", reading: "reading a diagram",
     "program-output": "the program's output",
   });
-  const NAMING_A_PUZZLE = ["play", "fewest", "watch"];
+  const NAMING_A_PUZZLE = ["play", "fewest", "watch", "compare"];
   const OWN = "Here is the program's own puzzle, 3 of each and a boat of 2.";
   // A message quotes what a link gave in full when it is short, and
   // otherwise its start, an ellipsis and its length, so that no link,
@@ -53,7 +58,8 @@ const river_puzzle = (() => {
   // The puzzle a link's query names ("missionaries=4&boat=3"), or the
   // program's with every fault of the query in words. A query that names a
   // limit or a check, as "missionaries=3&boat=3&limit=5&check=shared" does,
-  // has them as its search too.
+  // has them as its search too, and one that names a strategy, as
+  // "missionaries=4&boat=3&search=astar" does, has it as its strategy.
   const read_query = (query) => {
     const given = {};
     const seen = new Set();
@@ -83,8 +89,9 @@ const river_puzzle = (() => {
         `many cannibals as missionaries. ${OWN}` };
     }
     const read = { puzzle: { each, boat: given.boat || PROGRAMS.boat }, problem: null };
-    return "limit" in given || "check" in given
+    const searched = "limit" in given || "check" in given
       ? { ...read, search: { limit: given.limit ?? null, check: given.check ?? null } } : read;
+    return "search" in given ? { ...searched, strategy: given.search } : searched;
   };
 
   // "#play?missionaries=4&boat=3": the part of the page it opens ("" for
@@ -108,17 +115,20 @@ const river_puzzle = (() => {
     }
     let puzzle = null;
     let search;
+    let strategy;
     if (query !== null && known && !NAMING_A_PUZZLE.includes(name)) {
       said.push(`The link gives #${name} a puzzle, but it shows only the program's own, 3 of each and a boat of 2: ` +
-        "#play, #fewest and #watch show another.");
+        "#play, #fewest, #watch and #compare show another.");
     } else if (query !== null) {
       const read = read_query(query);
       puzzle = read.puzzle;
       search = read.search;
+      strategy = read.strategy;
       said.push(...(read.problem === null ? [] : [read.problem]));
     }
     const read = { part: known ? name : "", puzzle, problem: said.length === 0 ? null : said.join(" ") };
-    return search === undefined ? read : { ...read, search };
+    const searched = search === undefined ? read : { ...read, search };
+    return strategy === undefined ? searched : { ...searched, strategy };
   };
 
   // "shortest F N": the fewest crossings, null when none bring everyone
@@ -132,5 +142,5 @@ const river_puzzle = (() => {
     return { crossings: found[1] === "-1" ? null : Number(found[1]), calls: Number(found[2]) };
   };
 
-  return { PROGRAMS, RANGE, PARTS, same, link, holds, read_link, read_shortest };
+  return { PROGRAMS, RANGE, PARTS, STRATEGIES, same, link, holds, read_link, read_shortest };
 })();

@@ -39,6 +39,8 @@ describe("the strategies as the module writes them", () => {
     test("their names, in the page's order, read strictly", () => {
         assert.deepEqual(plain(reader.read_names(module_texts.names(), NAMES)), NAMES);
         assert.deepEqual([...compare.NAMES], NAMES);
+        // A link names a strategy by these same names, read before the comparison's script is loaded.
+        assert.deepEqual([...runScripts(["puzzle.js"]).get("river_puzzle").STRATEGIES], NAMES);
         for (const [text, why] of [[`${NAMES.slice(1).join(" ")}\n`, "one left out"], [`${NAMES.join(" ")}`, "no newline"],
             [`${[...NAMES].reverse().join(" ")}\n`, "another order"], [`${NAMES.join(" ")}\nastar\n`, "a second line"], ["", "empty"]]) {
             assert.throws(() => reader.read_names(text, NAMES), reader.Unreadable, why);

@@ -209,7 +209,7 @@ const promises = {
     "the table below": (page, address) => promises["the table"](page, address),
     "is answered under the game's heading with the list of the parts it has": (page, address) => expectSaidBeside(page, "play",
         `The link names "${address}", which is not a part of this page: its parts are #play (the game), #fewest (the table ` +
-        "of fewest crossings), #watch (the search), #solutions (the solutions), #lesson (the step-through), #reading " +
+        "of fewest crossings), #watch (the search), #compare (the comparison of the searches), #solutions (the solutions), #lesson (the step-through), #reading " +
         "(reading a diagram) and #program-output (the program's output)."),
     "prints the chosen search's whole tree as an outline": async (page) => {
         await page.emulateMedia({ media: "print" });

@@ -22,6 +22,7 @@ describe("the puzzle a link names", () => {
     const good = [
         ["#play?missionaries=4&boat=3", "play", { each: 4, boat: 3 }],
         ["#watch?missionaries=4&boat=3", "watch", { each: 4, boat: 3 }],
+        ["#compare?missionaries=4&boat=3", "compare", { each: 4, boat: 3 }],
         ["#play?boat=3&missionaries=4", "play", { each: 4, boat: 3 }],
         ["#play?cannibals=5", "play", { each: 5, boat: 2 }],
         ["#play?missionaries=6&cannibals=6&boat=4", "play", { each: 6, boat: 4 }],
@@ -104,7 +105,7 @@ describe("the puzzle a link names", () => {
     });
 
     const PARTS = "its parts are #play (the game), #fewest (the table of fewest crossings), #watch (the search), " +
-        "#solutions (the solutions), #lesson (the step-through), #reading (reading a diagram) and #program-output " +
+        "#compare (the comparison of the searches), #solutions (the solutions), #lesson (the step-through), #reading (reading a diagram) and #program-output " +
         "(the program's output).";
     test("a part the page has not is answered with the parts it has, and opens none", () => {
         for (const [fragment, named] of [["#nonsense", "#nonsense"], ["#soltuions", "#soltuions"], ["#Play", "#Play"],
@@ -127,7 +128,7 @@ describe("the puzzle a link names", () => {
             assert.deepEqual(plain(puzzle.read_link(`#${part}`)), { part, puzzle: null, problem: null });
             assert.deepEqual(plain(puzzle.read_link(`#${part}?missionaries=4&boat=3`)), { part, puzzle: null,
                 problem: `The link gives #${part} a puzzle, but it shows only the program's own, 3 of each and a boat of 2: ` +
-                    "#play, #fewest and #watch show another." }, part);
+                    "#play, #fewest, #watch and #compare show another." }, part);
         }
     });
 
@@ -152,6 +153,34 @@ describe("the puzzle a link names", () => {
         ];
         for (const [fragment, problem] of refused) {
             assert.deepEqual(plain(puzzle.read_link(fragment)), { part: "watch", puzzle: PROGRAMS, problem: `${problem} ${OWN}` }, fragment);
+        }
+    });
+
+    test("a strategy named by its name in the comparison, with the puzzle or without, and each name the comparison has", () => {
+        const cases = [
+            ["#compare?missionaries=4&boat=3&search=astar", { each: 4, boat: 3 }, "astar"],
+            ["#compare?search=depth-first-graph", PROGRAMS, "depth-first-graph"],
+            ["#compare?search=breadth-first&missionaries=5", { each: 5, boat: 2 }, "breadth-first"],
+        ];
+        for (const [fragment, named, strategy] of cases) {
+            assert.deepEqual(plain(puzzle.read_link(fragment)), { part: "compare", puzzle: named, problem: null, strategy }, fragment);
+        }
+        const both = plain(puzzle.read_link("#watch?limit=5&search=greedy"));
+        assert.deepEqual(both, { part: "watch", puzzle: PROGRAMS, problem: null, search: { limit: 5, check: null }, strategy: "greedy" });
+        for (const name of puzzle.STRATEGIES) {
+            assert.equal(plain(puzzle.read_link(`#compare?search=${name}`)).strategy, name);
+        }
+        const names = "breadth-first, uniform-cost, depth-first, depth-first-graph, deepening, bidirectional, greedy or astar";
+        const refused = [
+            ["#compare?search=dijkstra", `The link gives search as "dijkstra", not ${names}.`],
+            ["#compare?search=", `The link gives search as "", not ${names}.`],
+            ["#compare?search=A*", `The link gives search as "A*", not ${names}.`],
+            ["#compare?search=astar&search=greedy", "The link gives search twice."],
+            ["#compare?search=constructor", `The link gives search as "constructor", not ${names}.`],
+        ];
+        for (const [fragment, problem] of refused) {
+            assert.deepEqual(plain(puzzle.read_link(fragment)), { part: "compare", puzzle: PROGRAMS, problem: `${problem} ${OWN}` },
+                fragment);
         }
     });
 
