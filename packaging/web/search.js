@@ -537,9 +537,11 @@ const river_search = (() => {
   // lost one named by `names` (its diagram), if given; at limit `limit`.
   const loss_words = (losses, limit, names = null) => {
     const lost = losses.map((loss, i) => ({ ...loss, name: names && names[i] })).filter((loss) => !loss.kept);
-    const they = (group) => (names !== null ? and_list(group.map((loss) => loss.name))
-      : group.length < lost.length ? (group.length === 1 ? "one" : `${group.length} of them`)
-        : group.length === 1 ? "it" : group.length === 2 ? "both" : `all ${group.length}`);
+    // Diagrams already named as lost are not named again when all of them
+    // come the same way.
+    const they = (group) => (group.length < lost.length
+      ? (names !== null ? and_list(group.map((loss) => loss.name)) : group.length === 1 ? "one" : `${group.length} of them`)
+      : group.length === 1 ? "it" : names !== null ? "they" : group.length === 2 ? "both" : `all ${group.length}`);
     const come = (group) => `${they(group)} ${group.length === 1 ? "comes" : "come"}`;
     const after = (group, field) => {
       const counts = distinct(group.map((loss) => loss[field]));
@@ -551,7 +553,7 @@ const river_search = (() => {
       const cut = later.filter((loss) => loss.cut).length;
       const calls = (n) => (n === 1 ? "a call" : "calls");
       said.push(`${come(later)}, after ${after(later, "at")}, to a state the list was given by a branch that got there only ` +
-        `after ${and_list(distinct(later.map((loss) => loss.first)))}, with too few crossings left to finish within the limit` +
+        `after ${after(later, "first")}, with too few crossings left to finish within the limit` +
         (cut === 0 ? "" : cut === later.length ? `, by ${calls(cut)} past the limit, which the limit then cut`
           : ` (${cut} of them by ${calls(cut)} past the limit, which the limit then cut)`));
     }
@@ -562,7 +564,7 @@ const river_search = (() => {
     const sooner = lost.filter((loss) => loss.first <= loss.at && !goal.includes(loss));
     if (sooner.length > 0) {
       said.push(`${come(sooner)}, after ${after(sooner, "at")}, to a state the list was given by a branch that got there ` +
-        `after ${and_list(distinct(sooner.map((loss) => loss.first)))}, and whose own ways on the list then turned down`);
+        `after ${after(sooner, "first")}, and whose own ways on the list then turned down`);
     }
     return `${said.join("; ")}. The list keeps a state once, however many crossings it took to get there, so another way ` +
       "to it is turned down as seen before.";

@@ -864,7 +864,7 @@ describe("the tables explain themselves", () => {
             "of 11 crossings with one load rowed there and straight back, a repeat that the program's check turns down.",
             "With one list of visited states shared by every branch, limit 11 makes 15 calls and prints only diagram (01) of " +
             "the program's 4, losing (02), (03) and (04): (03) and (04) come, after 1 crossing, to a state the list was given by " +
-            "a branch that got there only after 3, with too few crossings left to finish within the limit; (02) comes to the " +
+            "a branch that got there only after 3 crossings, with too few crossings left to finish within the limit; (02) comes to the " +
             "goal itself, which a solution found before had put on the list. The list keeps a state once, however many " +
             "crossings it took to get there, so another way to it is turned down as seen before.",
         ]);
@@ -965,7 +965,7 @@ describe("shared_losses and shared_note: what one shared list loses, and why", (
         assert.ok(losses.every((loss) => !loss.kept && loss.first > loss.at));
         assert.equal(riverSearch.shared_note(5, losses), "With one list of visited states shared by every branch, limit 5 " +
             "prints none of the 6 solutions that the program's check prints at this limit: all 6 come, after 1, 2 and 4 " +
-            "crossings, to a state the list was given by a branch that got there only after 3 and 6, with too few crossings " +
+            "crossings, to a state the list was given by a branch that got there only after 3 and 6 crossings, with too few crossings " +
             "left to finish within the limit (4 of them by calls past the limit, which the limit then cut). The list keeps a " +
             "state once, however many crossings it took to get there, so another way to it is turned down as seen before. " +
             "With the list, depth-limited search can miss every solution within its limit: it is not complete.");
@@ -983,36 +983,36 @@ describe("shared_losses and shared_note: what one shared list loses, and why", (
             "took to get there, so another way to it is turned down as seen before.");
         const sooner = riverSearch.shared_note(7, [lost(3, 2), lost(5, 5)]);
         assert.ok(sooner.includes("prints none of the 2 solutions") && sooner.includes(": both come, after 3 and 5 crossings, to a " +
-            "state the list was given by a branch that got there after 2 and 5, and whose own ways on the list then turned down.") &&
+            "state the list was given by a branch that got there after 2 and 5 crossings, and whose own ways on the list then turned down.") &&
             sooner.endsWith("it is not complete."), sooner);
         const mixed = riverSearch.shared_note(9, [lost(1, 3), lost(2, 10, true), { kept: true }]);
         assert.ok(mixed.includes(": both come, after 1 and 2 crossings, to a state the list was given by a branch that got there " +
-            "only after 3 and 10, with too few crossings left to finish within the limit (1 of them by a call past the limit, " +
+            "only after 3 and 10 crossings, with too few crossings left to finish within the limit (1 of them by a call past the limit, " +
             "which the limit then cut)."), mixed);
         const cut = riverSearch.shared_note(9, [lost(1, 10, true), { kept: true }]);
-        assert.ok(cut.includes(": it comes, after 1 crossing, to a state the list was given by a branch that got there only after 10, " +
-            "with too few crossings left to finish within the limit, by a call past the limit, which the limit then cut."), cut);
+        assert.ok(cut.includes(": it comes, after 1 crossing, to a state the list was given by a branch that got there only " +
+            "after 10 crossings, with too few crossings left to finish within the limit, by a call past the limit, which the limit then cut."), cut);
         const end = " The list keeps a state once, however many crossings it took to get there, so another way to it is turned " +
             "down as seen before.";
         const opening = (limit, kept, n) => `With one list of visited states shared by every branch, limit ${limit} prints ${kept} of ` +
             `the ${n} that the program's check prints at this limit: `;
         const cases = [
             [9, [lost(1, 10, true), lost(2, 10, true)], `${opening(9, "none", "2 solutions")}both come, after 1 and 2 crossings, to a ` +
-                "state the list was given by a branch that got there only after 10, with too few crossings left to finish within the " +
+                "state the list was given by a branch that got there only after 10 crossings, with too few crossings left to finish within the " +
                 "limit, by calls past the limit, which the limit then cut."],
             [7, [lost(7, 8), { kept: true }], `${opening(7, 1, "2 solutions")}it comes, after 7 crossings, to a state the list was ` +
-                "given by a branch that got there only after 8, with too few crossings left to finish within the limit."],
+                "given by a branch that got there only after 8 crossings, with too few crossings left to finish within the limit."],
             [7, [lost(7, 7), lost(7, 7), { kept: true }], `${opening(7, 1, "3 solutions")}both come to the goal itself, which a ` +
                 "solution found before had put on the list."],
             [7, [lost(7, 5), { kept: true }], `${opening(7, 1, "2 solutions")}it comes, after 7 crossings, to a state the list was ` +
-                "given by a branch that got there after 5, and whose own ways on the list then turned down."],
+                "given by a branch that got there after 5 crossings, and whose own ways on the list then turned down."],
             [7, [lost(1, 1), lost(3, 4), lost(3, 4), lost(7, 7)], `${opening(7, "none", "4 solutions")}2 of them come, after 3 ` +
-                "crossings, to a state the list was given by a branch that got there only after 4, with too few crossings left to " +
+                "crossings, to a state the list was given by a branch that got there only after 4 crossings, with too few crossings left to " +
                 "finish within the limit; one comes to the goal itself, which a solution found before had put on the list; one " +
-                "comes, after 1 crossing, to a state the list was given by a branch that got there after 1, and whose own ways on " +
+                "comes, after 1 crossing, to a state the list was given by a branch that got there after 1 crossing, and whose own ways on " +
                 "the list then turned down."],
             [5, [lost(2, 3)], `${opening(5, "none", "1 solution")}it comes, after 2 crossings, to a state the list was given by a ` +
-                "branch that got there only after 3, with too few crossings left to finish within the limit."],
+                "branch that got there only after 3 crossings, with too few crossings left to finish within the limit."],
         ];
         for (const [limit, losses, words] of cases) {
             const complete = losses.some((loss) => loss.kept) ? "" : " With the list, depth-limited search can miss every solution " +
@@ -1196,7 +1196,7 @@ describe("textbook_notes: how this search and deepening differ from the textbook
     test("the shared list's note at the program's limit 11, its solutions not named", () => {
         assert.equal(riverSearch.shared_note(11, ownLosses({ m: 3, c: 3, boat: 2 }, 11)), "With one list of visited states shared " +
             "by every branch, limit 11 prints 1 of the 4 solutions that the program's check prints at this limit: 2 of them come, " +
-            "after 1 crossing, to a state the list was given by a branch that got there only after 3, with too few crossings left " +
+            "after 1 crossing, to a state the list was given by a branch that got there only after 3 crossings, with too few crossings left " +
             "to finish within the limit; one comes to the goal itself, which a solution found before had put on the list. The list " +
             "keeps a state once, however many crossings it took to get there, so another way to it is turned down as seen before.");
     });
@@ -1320,10 +1320,12 @@ describe("the tables' notes, from figures made up to show each rule", () => {
         const other = [b, a, b];
         const two = [figures(3, 9, 0, [], [shortest, other]), figures(4, 9, 0), figures(5, 9, 0, [3])];
         const whole = (b, s) => plain(riverSearch.what_if_notes(b, off([]), s, lossesOf(b, s))).pop();
-        assert.ok(whole(two, shared([other])).includes("prints only diagram (02) of the program's 2, losing (01): "), "the second kept");
-        assert.ok(whole(two, shared([])).includes("prints none of the program's 2, losing (01) and (02): "), "none kept");
+        assert.ok(whole(two, shared([other])).includes("prints only diagram (02) of the program's 2, losing (01): it comes, after 1 crossing, "),
+            "the second kept");
+        assert.ok(whole(two, shared([])).includes("prints none of the program's 2, losing (01) and (02): they come, after 1 crossing, "),
+            "none kept, not named twice");
         const three = [figures(3, 9, 0, [], [shortest, other, [b, b, b]]), figures(4, 9, 0), figures(5, 9, 0, [3])];
-        assert.ok(whole(three, shared([shortest, [b, b, b]])).includes("prints only diagrams (01) and (03) of the program's 3, losing (02): "),
+        assert.ok(whole(three, shared([shortest, [b, b, b]])).includes("prints only diagrams (01) and (03) of the program's 3, losing (02): it comes, "),
             "two kept");
         const cases = [
             ["a detour at two past the shortest, and one list printing none", branch, off([detour]), shared([]), [OFF, SHARED]],

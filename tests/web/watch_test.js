@@ -3785,7 +3785,7 @@ const checks = {
                 // What the list loses here, and why, said beside the search.
                 await checkSharedNote(page, 11, "With one list of visited states shared by every branch, limit 11 prints 1 of the 4 " +
                     "solutions that the program's check prints at this limit: 2 of them come, after 1 crossing, to a state the list " +
-                    "was given by a branch that got there only after 3, with too few crossings left to finish within the limit; one " +
+                    "was given by a branch that got there only after 3 crossings, with too few crossings left to finish within the limit; one " +
                     "comes to the goal itself, which a solution found before had put on the list. The list keeps a state once, " +
                     "however many crossings it took to get there, so another way to it is turned down as seen before.");
                 // Back to the program's check, its own search, and no such note.
@@ -3811,7 +3811,7 @@ const checks = {
             await checkStep(page, dumpOf(5, "shared", example), 0, false, "the link followed");
             await checkSharedNote(page, 5, "With one list of visited states shared by every branch, limit 5 prints none of the 6 " +
                 "solutions that the program's check prints at this limit: all 6 come, after 1, 2 and 4 crossings, to a state the " +
-                "list was given by a branch that got there only after 3 and 6, with too few crossings left to finish within the " +
+                "list was given by a branch that got there only after 3 and 6 crossings, with too few crossings left to finish within the " +
                 "limit (4 of them by calls past the limit, which the limit then cut). The list keeps a state once, however many " +
                 "crossings it took to get there, so another way to it is turned down as seen before. With the list, depth-limited " +
                 "search can miss every solution within its limit: it is not complete.");
