@@ -12,7 +12,10 @@
 //    goal: at most 1.2 times the page's first picture;
 // 3. the table of the fewest crossings complete: the first frame in which
 //    every number is in; goal: at most 2 times the page's first picture;
-// 4. the program's module, river-crossing.js: goal: at most 64,000 bytes.
+// 4. the program's module, river-crossing.js: goal: at most 64,000 bytes;
+// 5. where the site has it, the comparison's table across the family of
+//    puzzles complete: the first frame in which all 40 rows are in; goal: at
+//    most 3 times the page's first picture (not read from a trace).
 //
 // A frame is noted by the page itself, from its first moment, in a
 // requestAnimationFrame callback, which runs as the frame begins: the first
@@ -57,7 +60,7 @@ const path = require("path");
 const vm = require("vm");
 const { chromium } = require("playwright-core");
 
-const GOALS = { picture: 1.15, playable: 1.2, table: 2, module: 64000 };
+const GOALS = { picture: 1.15, playable: 1.2, table: 2, module: 64000, family: 3 };
 const SLOWDOWNS = [1, 4];
 const traced = process.argv.includes("--trace");
 const argv = process.argv.slice(2).filter((word) => word !== "--trace");
@@ -139,6 +142,10 @@ function watchThePage() {
         if (complete()) {
             note("table");
         }
+        const family = document.getElementById("compare-family");
+        if (family !== null && !family.hasAttribute("aria-busy") && family.tBodies[0]?.rows.length === 40) {
+            note("family");
+        }
         if (pending.length > 0) {
             drawn.port2.postMessage(null);
         }
@@ -215,7 +222,10 @@ async function once(browser, folder, slowdown, bare) {
             await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
         } else {
             const wanted = bare ? ["picture"] : ["picture", "playable", "table"];
-            await page.waitForFunction((names) => names.every((name) => name in window.measured), wanted, { timeout: 60000 });
+            // A site with the comparison's family table is measured until it is complete too.
+            const done = (names) => names.every((name) => name in window.measured) &&
+                (names.length === 1 || !document.getElementById("compare-family") || "family" in window.measured);
+            await page.waitForFunction(done, wanted, { timeout: 60000 });
         }
         // The bare page runs no script, or it is not the page it stands for.
         if (bare && await page.evaluate(() => document.scripts.length) !== 0) {
@@ -275,6 +285,10 @@ const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "river-crossing-speed-"));
                     ["the game playable", "playable", at(page, "playable") / at(page, "picture"), "of the first picture"],
                     ["the table complete", "table", at(page, "table") / at(page, "picture"), "of the first picture"],
                 ];
+                if (!traced && page.times.every((time) => "family" in time)) {
+                    figures.push(["the family's table of the searches complete", "family", at(page, "family") / at(page, "picture"),
+                        "of the first picture"]);
+                }
                 console.log(`  ${slowdown === 1 ? "no slowdown" : `${slowdown}x CPU slowdown`}, medians of ${runs} runs:`);
                 for (const [what, key, ratio, against] of figures) {
                     const { meets, words } = said(ratio, GOALS[key]);

@@ -550,6 +550,34 @@ TEST(Textbook, TheBoundIsAdmissibleAndConsistent) {
     EXPECT_GT(tight, 100);
 }
 
+// The bound is the one the page states and argues, worked out here by hand
+// from it: with n people on the left and gain = max(boat, 2) - 1, 0 with
+// everyone across; with the boat on the left 2 max(1, ceil((n - 1) / gain)) - 1;
+// with the boat on the right 2 ceil(n / gain).
+TEST(Textbook, TheBoundIsTheOneStated) {
+    struct Case {
+        int m, c, boat;
+        Book_state state;
+        int bound;
+    };
+    const std::vector<Case> cases = {
+        {3, 3, 2, {3, 3, true}, 9},   // n 6, gain 1: 2 * 5 - 1
+        {3, 3, 2, {3, 1, false}, 8},  // n 4: 2 * 4
+        {3, 3, 2, {0, 0, false}, 0},  // everyone across
+        {3, 3, 1, {1, 1, true}, 1},   // a boat for one counted as one for two: n 2, 2 * 1 - 1
+        {4, 4, 3, {4, 4, true}, 7},   // n 8, gain 2: 2 * ceil(7 / 2) - 1
+        {4, 4, 3, {2, 2, false}, 4},  // n 4: 2 * ceil(4 / 2)
+        {4, 4, 3, {1, 0, true}, 1},   // n 1: one crossing at least
+        {4, 4, 4, {0, 1, false}, 2},  // n 1, gain 3: 2 * ceil(1 / 3)
+        {8, 8, 5, {8, 8, true}, 7},   // n 16, gain 4: 2 * ceil(15 / 4) - 1
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(bound_of(Book_rules(each.m, each.c, each.boat), each.state), each.bound)
+            << each.m << " of each, a boat of " << each.boat << ", (" << each.state.m << ", "
+            << each.state.c << ", " << (each.state.left ? "left" : "right") << ")";
+    }
+}
+
 // What each strategy returns on every puzzle of the family: a solution
 // exactly where one exists, each of its crossings one the rules allow; and
 // for breadth-first, uniform-cost, bidirectional and A* search and either

@@ -199,6 +199,55 @@ describe("the sentences of the steps", () => {
         });
     });
 
+    test("a node off the frontier said as its discipline takes it, and each expansion by its place in the pass", () => {
+        // How the book's strategies give up a node: a queue its first in, a
+        // stack its last in, a priority queue the lowest of its key.
+        const taken = {
+            "breadth-first": "off the front of the queue, the first in", "uniform-cost": "off the priority queue, of the lowest g",
+            "depth-first": "off the top of the stack, the last in", "depth-first-graph": "off the priority queue, of the lowest −g (the deepest)",
+            deepening: "off the top of the stack, the last in", bidirectional: "off the priority queue, of the lowest g",
+            greedy: "off the priority queue, of the lowest h", astar: "off the priority queue, of the lowest f = g + h",
+        };
+        for (const p of [{ m: 3, c: 3, boat: 2 }, { m: 2, c: 2, boat: 3 }]) {
+            const dumped = strategyDump(p);
+            NAMES.forEach((name, i) => {
+                const told = compare.story(name, reader.read_events(module_texts.events(p, i), p));
+                let expanded = 0;
+                dumped[name].forEach((step, k) => {
+                    const [kind, node] = step.line.split(" ");
+                    const left = step.frontier.flat().length;
+                    if (kind === "started") {
+                        expanded = 0;
+                    } else if (kind === "popped") {
+                        assert.equal(compare.sentence(told, k), `Node ${node} comes ${taken[name]}; ${left} ${left === 1 ? "node" : "nodes"} ` +
+                            "left on it.", `${name}, step ${k}`);
+                    } else if (kind === "expanded") {
+                        expanded += 1;
+                        const nth = `${expanded}${["th", "st", "nd", "rd"][expanded % 100 >= 11 && expanded % 100 <= 13 ? 0 : expanded % 10] || "th"}`;
+                        assert.equal(compare.sentence(told, k), `Node ${node} is expanded, the ${nth} expanded: its children follow.`,
+                            `${name}, step ${k}`);
+                        assert.equal(compare.at(told, k).order.get(Number(node)), expanded, `${name}, step ${k}`);
+                    }
+                });
+            });
+        }
+    });
+
+    test("a frontier's entry shows the figures its key is made of: g, h where a heuristic orders it, and f for A*", () => {
+        const p = { m: 3, c: 3, boat: 2 };
+        const entries = (name) => {
+            const told = compare.story(name, reader.read_events(module_texts.events(p, NAMES.indexOf(name)), p));
+            const k = told.read.events.findIndex((event) => event.kind === "pushed" && event.node === 1);
+            return compare.entry_words(told, compare.at(told, k).nodes[1]);
+        };
+        const state = "node 1: 3 missionaries and 1 cannibal on the left bank, the boat on the right";
+        // From the start, two cannibals across: 4 people left and the boat on the right, 2⌈4 / 1⌉ = 8 crossings at least.
+        assert.equal(entries("breadth-first"), `${state}; g 1`);
+        assert.equal(entries("uniform-cost"), `${state}; g 1`);
+        assert.equal(entries("greedy"), `${state}; g 1, h 8`);
+        assert.equal(entries("astar"), `${state}; g 1, h 8, f 9`);
+    });
+
     test("the words of a step, of the frontier and of the reached set, for breadth-first search of the program's puzzle", () => {
         const p = { m: 3, c: 3, boat: 2 };
         const told = compare.story("breadth-first", reader.read_events(module_texts.events(p, 0), p));
@@ -311,6 +360,16 @@ describe("the reader refuses what the module does not write", () => {
         ["a kind of event no search tells", () => spoil(0, (l) => [...l.slice(0, 1), "visited 0 -1 3 3 left 0 -1 forward", ...l.slice(1)]),
             /an event must be started/],
         ["halves met in two states", () => spoil(5, (l) => l.map((line) => line.replace(/^met (\d+) (\d+)$/, "met $1 1"))), /meet in one state/],
+        ["halves met in one count of people, their boats on either bank", () => spoil(5, (l) => {
+            const met = l.findIndex((line) => line.startsWith("met "));
+            const made = l.slice(0, met).filter((line) => line.startsWith("generated ")).map((line) => line.split(" "));
+            const pair = made.flatMap((a) => made.filter((b) => a[8] === "forward" && b[8] === "backward" && a[3] === b[3] &&
+                a[4] === b[4] && a[5] !== b[5]).map((b) => [a[1], b[1]]))[0];
+            assert.ok(pair, "no forward and backward nodes of one count with their boats apart, to meet");
+            return l.map((line, j) => (j === met ? `met ${pair[0]} ${pair[1]}` : line));
+        }), /meet in one state/],
+        ["a child whose boat stays on its parent's bank", () => spoil(0, (l) => l.map((line) => (line.startsWith("generated 1 ")
+            ? "generated 1 0 3 1 left 1 -1 forward" : line))), /one crossing from its parent/],
         ["a solution that does not end with everyone across", () => spoil(0, (l) => [...l.slice(0, -1), "result solution 3 -1 1"]),
             /ends with everyone across/],
         ["a solution of the wrong length", () => spoil(0, (l) => [...l.slice(0, -1), l[l.length - 1].replace(/ 11$/, " 12")]),
