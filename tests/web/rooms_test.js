@@ -106,6 +106,19 @@ describe("the tree as the textbook draws it", () => {
         assert.match(nodes[3][4], /stroke-dasharray/);
         assert.notEqual(panels.COLOURS.expanded, panels.COLOURS.frontier);
     });
+    test("each mark's colour its own, none the lines' grey but a dropped node's, each seen against white at 3:1 at least", () => {
+        const { expanded, frontier, dropped, stopped, current } = panels.COLOURS;
+        const marks = [expanded, frontier, stopped, current];
+        assert.equal(new Set([...marks, "#767676"]).size, 5, JSON.stringify(panels.COLOURS));
+        assert.equal(dropped, "#767676");
+        // The relative luminance of sRGB, as WCAG defines it.
+        const luminance = (hex) => [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16) / 255)
+            .map((v) => (v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4))
+            .reduce((sum, v, i) => sum + v * [0.2126, 0.7152, 0.0722][i], 0);
+        for (const colour of [...marks, dropped]) {
+            assert.ok(1.05 / (luminance(colour) + 0.05) >= 3, `${colour} against white`);
+        }
+    });
     test("a line from each node to its parent; the goal ringed twice and the step's node ringed", () => {
         assert.equal((svg.match(/<path d="M[\d.]+ [\d.]+L[\d.]+ [\d.]+" stroke="#767676"/g) || []).length, 4);
         assert.match(nodes[4][4], /r="15" fill="none"/);
