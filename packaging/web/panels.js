@@ -141,5 +141,43 @@ const river_panels = (() => {
       `${labels.join("")}${lines.join("")}${nodes.join("")}</svg>`;
   };
 
-  return { SAY, COLOURS, count, escape, stepping, predicting, rows, tree };
+  // ---- What a search holds, on the state space's grid: each state of the
+  // reached set a disc behind its dot, the backward half's in a colour of
+  // its own, and each state on the frontier a ring round its dot on a white
+  // halo, inside the ring of the step's own state; so that breadth-first's
+  // wave and depth-first's dive are seen on one picture. Each colour keeps a
+  // contrast of 3 with white, the dot and the halo beside it. Drawn under
+  // the crossings, so that no line is hidden; no wider than the room the grid
+  // keeps between a dot and its neighbours and words.
+  const HELD = Object.freeze({ reached: "#5b8fd0", backward: "#4c9a47", frontier: COLOURS.frontier, disc: 13, ring: 11,
+    width: 3, halo: 5 });
+
+  const held_svg = (x, y, marks) => {
+    const at = `cx="${x}" cy="${y}"`;
+    const half = `<path d="M${x} ${y - HELD.disc}A${HELD.disc} ${HELD.disc} 0 0 1 ${x} ${y + HELD.disc}Z" fill="${HELD.backward}"/>`;
+    const disc = marks.reached ? `<circle ${at} r="${HELD.disc}" fill="${HELD.reached}"/>${marks.backward ? half : ""}`
+      : marks.backward ? `<circle ${at} r="${HELD.disc}" fill="${HELD.backward}"/>` : "";
+    const ring = marks.frontier ? `<circle ${at} r="${HELD.ring}" fill="none" stroke="#fff" stroke-width="${HELD.halo}"/>` +
+      `<circle ${at} r="${HELD.ring}" fill="none" stroke="${HELD.frontier}" stroke-width="${HELD.width}"/>` : "";
+    return `${disc}${ring}`;
+  };
+
+  // The grid `svg` as the state space draws it, each of its states in
+  // `held` marked: `held` gives the states, as the grid names them ("2 1
+  // left"), on the frontier, in the reached set and in the backward half's.
+  const space_held = (svg, held) => {
+    const sets = { frontier: new Set(held.frontier), reached: new Set(held.reached), backward: new Set(held.backward || []) };
+    const marks = [...svg.matchAll(/<g class="state" data-state="([^"]+)"[^>]*><circle cx="([-\d.]+)" cy="([-\d.]+)"/g)]
+      .map(([, state, x, y]) => {
+        const on = Object.fromEntries(Object.entries(sets).map(([name, set]) => [name, set.has(state)]));
+        const names = Object.keys(on).filter((name) => on[name]);
+        return names.length === 0 ? "" : `<g class="held" data-state="${state}" data-held="${names.join(" ")}">` +
+          `${held_svg(Number(x), Number(y), on)}</g>`;
+      }).join("");
+    const under = ['<path class="crossing"', '<g class="step"', '<g class="state"'].map((mark) => svg.indexOf(mark))
+      .find((at) => at >= 0);
+    return under === undefined ? svg : `${svg.slice(0, under)}${marks}${svg.slice(under)}`;
+  };
+
+  return { SAY, COLOURS, HELD, count, escape, stepping, predicting, rows, tree, space_held };
 })();
