@@ -203,14 +203,14 @@ const river_compare_view = (() => {
     const { HELD } = river_panels;
     const mark = (inside) => `<svg viewBox="0 0 36 36" width="30" height="30" aria-hidden="true">${inside}</svg>`;
     const dot = '<circle cx="18" cy="18" r="7" fill="#1a1a1a"/>';
-    const disc = (colour) => `<circle cx="18" cy="18" r="${HELD.disc}" fill="${colour}"/>${dot}`;
+    const disc = (fill, edge) => `<circle cx="18" cy="18" r="${HELD.disc}" fill="${fill}" stroke="${edge}" ` +
+      `stroke-width="${HELD.edge}"/>${dot}`;
     const items = [
-      [mark(`<circle cx="18" cy="18" r="${HELD.ring}" fill="none" stroke="#fff" stroke-width="${HELD.halo}"/>` +
-        `<circle cx="18" cy="18" r="${HELD.ring}" fill="none" stroke="${HELD.frontier}" stroke-width="${HELD.width}"/>${dot}`),
+      [mark(`${dot}<circle cx="18" cy="18" r="${HELD.ring}" fill="none" stroke="${HELD.frontier}" stroke-width="${HELD.width}"/>`),
         SAY.key_held_frontier(), "frontier"],
-      ...(told.strategy.reached ? [[mark(disc(HELD.reached)), told.strategy.halves ? SAY.key_held_forward() : SAY.key_held_reached(),
-        "reached"]] : []),
-      ...(told.strategy.halves ? [[mark(disc(HELD.backward)), SAY.key_held_backward(), "backward"]] : []),
+      ...(told.strategy.reached ? [[mark(disc(HELD.reached, HELD.reached_edge)), told.strategy.halves ? SAY.key_held_forward()
+        : SAY.key_held_reached(), "reached"]] : []),
+      ...(told.strategy.halves ? [[mark(disc(HELD.backward, HELD.backward_edge)), SAY.key_held_backward(), "backward"]] : []),
       [mark(`${dot}<circle cx="18" cy="18" r="16" fill="none" stroke="#1a1a1a" stroke-width="3"/>`), SAY.key_held_current(), "current"],
     ];
     element("compare-key").innerHTML = items.map(([drawn, words, name]) =>

@@ -174,7 +174,7 @@ async function slideTo(page, k, at) {
 
 // What the grid draws of the search, read from where its shapes are: for
 // each state, the colours painted by the marks whose box holds its dot's
-// middle; the key's colour for each thing it names; the state ringed as the
+// middle, each mark seen somewhere, not wholly painted over; the key's colour for each thing it names; the state ringed as the
 // step's; marks over two states or over one another; and, for each colour
 // a mark paints, the colours painted just beside its edges, shape by shape
 // by their own geometry.
@@ -204,9 +204,30 @@ function readGrid(page) {
         const shapes = [...svg.querySelectorAll("circle, path, rect, ellipse, polygon, line")].filter((shape) => !shape.closest("defs"));
         const lines = (shape) => shape.matches("path.crossing, g.step *, g.number *");
         const marks = shapes.filter((shape) => !lines(shape) && !shape.closest("g.state, g.cell") && !shape.matches(".current"));
+        // Whether a shape paints at a point, in the picture's units, and
+        // whether any of it is seen: at some point it paints, no shape drawn
+        // after it paints too.
+        const paintsAt = (shape, at) => (paint(shape, "stroke") && shape.isPointInStroke(at)) ||
+            (paint(shape, "fill") && shape.isPointInFill(at));
+        const meets = (a, b) => a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+        const seen = (shape) => {
+            const box = shape.getBoundingClientRect();
+            const later = shapes.slice(shapes.indexOf(shape) + 1).filter((other) => meets(box, other.getBoundingClientRect()));
+            const b = shape.getBBox();
+            const width = paint(shape, "stroke") ? Number.parseFloat(getComputedStyle(shape).strokeWidth) : 0;
+            for (let i = 0; i <= 12; ++i) {
+                for (let j = 0; j <= 12; ++j) {
+                    const at = new DOMPoint(b.x - width / 2 + ((b.width + width) * i) / 12, b.y - width / 2 + ((b.height + width) * j) / 12);
+                    if (paintsAt(shape, at) && !later.some((other) => paintsAt(other, at))) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
         const states = {};
         const flaws = [];
-        for (const shape of marks) {
+        for (const shape of marks.filter(seen)) {
             const b = shape.getBoundingClientRect();
             const on = dots.filter((d) => d.x >= b.left - 1 && d.x <= b.right + 1 && d.y >= b.top - 1 && d.y <= b.bottom + 1);
             if (on.length > 1) {
@@ -230,16 +251,16 @@ function readGrid(page) {
             }
         });
         // What is seen at a point of the picture, in its units, leaving out
-        // `shape`, the lines drawn across and the cells' borders: the colour
-        // of the topmost shape painting there.
+        // the lines drawn across, the cells' borders and the stroke of
+        // `shape`: the colour of the topmost shape painting there.
         const seenAt = (point, shape) => {
             let colour = "#ffffff";
+            const at = new DOMPoint(point.x, point.y);
             for (const other of shapes) {
-                if (other === shape || lines(other)) {
+                if (lines(other)) {
                     continue;
                 }
-                const at = new DOMPoint(point.x, point.y);
-                if (paint(other, "stroke") && !other.matches("g.cell rect") && other.isPointInStroke(at)) {
+                if (other !== shape && paint(other, "stroke") && !other.matches("g.cell rect") && other.isPointInStroke(at)) {
                     colour = paint(other, "stroke");
                 } else if (paint(other, "fill") && other.isPointInFill(at)) {
                     colour = paint(other, "fill");
@@ -247,19 +268,29 @@ function readGrid(page) {
             }
             return colour;
         };
+        // Beside each colour a mark or a dot paints: a stroke's, just inside
+        // and just outside it; a fill's, its own stroke, or else just outside it.
         const beside = [];
-        for (const shape of [...marks, ...svg.querySelectorAll("g.state circle")].filter((one) => one.tagName === "circle")) {
+        const note = (colour, seen, shape) => {
+            if (seen !== colour) {
+                beside.push({ colour, seen, state: shape.closest("g")?.dataset.state || "" });
+            }
+        };
+        for (const shape of [...marks, ...svg.querySelectorAll("g.state circle")].filter((one) => !one.closest("defs"))) {
+            const [fill, stroke] = [paint(shape, "fill"), paint(shape, "stroke")];
+            if (fill && stroke && fill !== "#ffffff") {
+                note(fill, stroke, shape);
+            }
+            if (shape.tagName !== "circle") {
+                continue;
+            }
             const [cx, cy, r] = ["cx", "cy", "r"].map((name) => Number(shape.getAttribute(name)));
-            const width = paint(shape, "stroke") ? Number.parseFloat(getComputedStyle(shape).strokeWidth) : 0;
-            for (const colour of painted(shape).filter((one) => one !== "#ffffff")) {
-                const edges = colour === paint(shape, "stroke") ? [r - width / 2 - 0.75, r + width / 2 + 0.75] : [r + width / 2 + 0.75];
-                for (const edge of edges) {
-                    for (const angle of [0.3, 1.9, 3.5, 5.1]) {
-                        const seen = seenAt({ x: cx + edge * Math.cos(angle), y: cy + edge * Math.sin(angle) }, shape);
-                        if (seen !== colour) {
-                            beside.push({ colour, seen, state: shape.closest("g")?.dataset.state || "" });
-                        }
-                    }
+            const width = stroke ? Number.parseFloat(getComputedStyle(shape).strokeWidth) : 0;
+            const edges = [...(stroke && stroke !== "#ffffff" ? [[stroke, r - width / 2 - 0.5], [stroke, r + width / 2 + 0.5]] : []),
+                ...(fill && fill !== "#ffffff" && !stroke ? [[fill, r + 0.5]] : [])];
+            for (const [colour, edge] of edges) {
+                for (const angle of [0.3, 1.9, 3.5, 5.1]) {
+                    note(colour, seenAt({ x: cx + edge * Math.cos(angle), y: cy + edge * Math.sin(angle) }, shape), shape);
                 }
             }
         }
@@ -303,17 +334,18 @@ async function checkGrid(page, puzzle, name, k, at) {
     const words = keyWords(name);
     const keyed = {};
     for (const [what, said] of Object.entries(words)) {
-        expect(grid.key[said] && grid.key[said].length === 1, `${at}: the grid's key says ${JSON.stringify(Object.keys(grid.key))}, ` +
-            `without one colour for ${JSON.stringify(said)}`);
-        keyed[what] = grid.key[said][0];
+        expect(grid.key[said] && grid.key[said].length > 0, `${at}: the grid's key says ${JSON.stringify(Object.keys(grid.key))}, ` +
+            `without a colour for ${JSON.stringify(said)}`);
+        keyed[what] = grid.key[said];
     }
-    expect(new Set(Object.values(keyed)).size === Object.keys(keyed).length, `${at}: the key gives two things one colour`);
+    const colours = Object.values(keyed).flat();
+    expect(new Set(colours).size === colours.length, `${at}: the key gives two things a colour: ${JSON.stringify(keyed)}`);
     const frontierStates = new Set(step.frontier.flat().map((number) => stateKey(step.nodes.get(number))));
     const halves = [new Set(step.reached[0] || []), new Set(step.reached[1] || [])];
     const wrong = [];
     for (const cell of grid.cells) {
-        const wanted = sorted([...(frontierStates.has(cell) ? [keyed.frontier] : []),
-            ...(halves[0].has(cell) ? [keyed.reached] : []), ...(halves[1].has(cell) ? [keyed.backward] : [])]);
+        const wanted = sorted([...(frontierStates.has(cell) ? keyed.frontier : []),
+            ...(halves[0].has(cell) ? keyed.reached : []), ...(halves[1].has(cell) ? keyed.backward : [])]);
         const drawn = sorted(grid.states[cell] || []);
         if (!same(drawn, wanted)) {
             wrong.push(`${cell}: drawn ${JSON.stringify(drawn)}, not ${JSON.stringify(wanted)}`);
