@@ -78,10 +78,11 @@ function runOf(puzzle, name) {
     return dumps.get(at)[name];
 }
 
-// The steps to look at: breadth-first at its widest frontier, depth-first
-// mid-dive (its deepest node's push, halfway down the first dive that
-// reaches it), A* halfway, bidirectional with both halves under way, and
-// deepening between two passes, at the end of one and the start of the next.
+// The steps to look at: breadth-first at its widest frontier; depth-first
+// mid-dive, as it first pushes a node half as deep as its deepest; A*
+// halfway and at its widest; bidirectional with both halves under way;
+// deepening between two passes, at the end of one and the start of the
+// next; and the other strategies at their widest.
 function chosenSteps(puzzle) {
     const widest = (run) => {
         const sizes = run.map((step) => step.frontier.flat().length);
@@ -435,7 +436,9 @@ const button = (page, name) => page.locator(`#compare-${name}`);
 const enabled = async (page, name) => (await button(page, name).getAttribute("aria-disabled")) !== "true";
 
 // The sentence of step k names its node, or its pass, in the words of what
-// happened, as the tests' dump says it happened.
+// happened, as the tests' dump says it happened; it is heard once; and the
+// live region says the sentence when `spoken` is true, or else `spoken`,
+// unless it is null.
 const DONE = { generated: "is made", tested: "The goal test on", expanded: "is expanded", pushed: "goes on the frontier",
     popped: "comes off", reached: "reached", cycle: "already on its path", cutoff: "cut off", met: "meet", started: "Pass",
     result: "returns" };
