@@ -256,6 +256,15 @@ const river_compare = (() => {
     };
   };
 
+  // The states the search holds after a step, `now`, as the grid names them
+  // ("2 1 left"), each once: those on its frontier, of either half; those of
+  // its reached set; and those of the backward half's.
+  const held_states = (told, now) => {
+    const keys = (numbers) => [...new Set(numbers.map((number) => key_of(now.nodes[number])))];
+    return { frontier: keys(now.frontier.flat()), reached: told.strategy.reached ? keys(now.reached[0]) : [],
+      backward: keys(now.reached[1]) };
+  };
+
   // The solution as its states from the start to everyone across, and its
   // crossings; none without one.
   const solution = (told) => {
@@ -481,7 +490,7 @@ const river_compare = (() => {
   };
 
   return {
-    SAY, STRATEGIES, NAMES, strategy_named, count, story, steps, at, solution, state_of, state_words, entry_words,
+    SAY, STRATEGIES, NAMES, strategy_named, count, story, steps, at, held_states, solution, state_of, state_words, entry_words,
     sentence, frontier_title, frontier_words, reached_words, asks, choices, judge, tree_places, measured, family_row, family_status,
   };
 })();

@@ -37,6 +37,11 @@ const river_compare_view = (() => {
     key_cycle: () => "not expanded: its state is on its own path",
     key_cutoff: () => "cut off by the limit",
     key_current: () => "the node of this step",
+    key_held_frontier: () => "a state on the frontier",
+    key_held_reached: () => "a state in the reached set",
+    key_held_forward: () => "a state in the forward half's reached set",
+    key_held_backward: () => "a state in the backward half's reached set",
+    key_held_current: () => "the state of this step's node",
   };
 
   let library = null;
@@ -192,6 +197,26 @@ const river_compare_view = (() => {
     }
   };
 
+  // The grid's key, each mark drawn as the grid draws it, for what this
+  // strategy holds: a reached set, or two, one a half.
+  const space_key = (told) => {
+    const { HELD } = river_panels;
+    const mark = (inside) => `<svg viewBox="0 0 36 36" width="30" height="30" aria-hidden="true">${inside}</svg>`;
+    const dot = '<circle cx="18" cy="18" r="7" fill="#1a1a1a"/>';
+    const disc = (fill, edge) => `<circle cx="18" cy="18" r="${HELD.disc}" fill="${fill}" stroke="${edge}" ` +
+      `stroke-width="${HELD.edge}"/>${dot}`;
+    const items = [
+      [mark(`${dot}<circle cx="18" cy="18" r="${HELD.ring}" fill="none" stroke="${HELD.frontier}" stroke-width="${HELD.width}"/>`),
+        SAY.key_held_frontier(), "frontier"],
+      ...(told.strategy.reached ? [[mark(disc(HELD.reached, HELD.reached_edge)), told.strategy.halves ? SAY.key_held_forward()
+        : SAY.key_held_reached(), "reached"]] : []),
+      ...(told.strategy.halves ? [[mark(disc(HELD.backward, HELD.backward_edge)), SAY.key_held_backward(), "backward"]] : []),
+      [mark(`${dot}<circle cx="18" cy="18" r="16" fill="none" stroke="#1a1a1a" stroke-width="3"/>`), SAY.key_held_current(), "current"],
+    ];
+    element("compare-key").innerHTML = items.map(([drawn, words, name]) =>
+      `<li data-key="${name}">${drawn}<span>${escape(words)}</span></li>`).join("");
+  };
+
   // The state space, the frontier's and the reached set's states marked,
   // the solution drawn as a branch once it is returned.
   const show_space = (told, now) => {
@@ -199,7 +224,8 @@ const river_compare_view = (() => {
     const ended = state.k === river_compare.steps(told) - 1;
     const branch = ended && found ? found.states : [river_compare.state_of(now.nodes[now.event.node] || now.nodes[0])];
     const drawn = river_state_space.space({ m: state.puzzle.m, c: state.puzzle.c }, branch, loads);
-    element("compare-space").innerHTML = drawn.svg;
+    element("compare-space").innerHTML = river_panels.space_held(drawn.svg, river_compare.held_states(told, now));
+    space_key(told);
     element("compare-space-words").textContent = drawn.words;
     element("compare-solution").textContent = !ended ? SAY.not_yet()
       : found ? SAY.solution(river_compare.SAY.crossings(found.crossings)) : SAY.no_solution();

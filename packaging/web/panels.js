@@ -141,5 +141,52 @@ const river_panels = (() => {
       `${labels.join("")}${lines.join("")}${nodes.join("")}</svg>`;
   };
 
-  return { SAY, COLOURS, count, escape, stepping, predicting, rows, tree };
+  // ---- What a search holds, on the state space's grid: each state of the
+  // reached set a light disc behind its dot, edged in a darker line, the
+  // backward half's in colours of their own; and each state on the frontier
+  // a ring round its dot, over the disc if it has one, inside the ring of
+  // the step's own state. So breadth-first's wave and depth-first's dive are
+  // seen on one picture. Each colour keeps a contrast of 3 with what lies
+  // beside it: a disc's edge with white and with the disc, the ring with
+  // white, the discs and the dots. Discs are drawn under the crossings, so
+  // that no line is hidden, and rings over the dots, so that the larger dots
+  // of the start and the goal hide none of theirs; none is wider than the
+  // room the grid keeps between a dot and its neighbours and words.
+  const HELD = Object.freeze({ reached: "#b3d1f0", reached_edge: "#2b6cb0", backward: "#bfe3bb", backward_edge: "#2f6b2a",
+    frontier: COLOURS.frontier, disc: 13, edge: 1.5, ring: 9.75, width: 3 });
+
+  const disc_svg = (x, y, marks) => {
+    const at = `cx="${x}" cy="${y}" r="${HELD.disc}"`;
+    const disc = (fill, edge) => `<circle ${at} fill="${fill}" stroke="${edge}" stroke-width="${HELD.edge}"/>`;
+    const half = `<path d="M${x} ${y - HELD.disc}A${HELD.disc} ${HELD.disc} 0 0 1 ${x} ${y + HELD.disc}Z" ` +
+      `fill="${HELD.backward}" stroke="${HELD.backward_edge}" stroke-width="${HELD.edge}"/>`;
+    return marks.reached ? `${disc(HELD.reached, HELD.reached_edge)}${marks.backward ? half : ""}`
+      : marks.backward ? disc(HELD.backward, HELD.backward_edge) : "";
+  };
+  const ring_svg = (x, y) => `<circle cx="${x}" cy="${y}" r="${HELD.ring}" fill="none" stroke="${HELD.frontier}" ` +
+    `stroke-width="${HELD.width}"/>`;
+
+  // The grid `svg` as the state space draws it, each of its states in
+  // `held` marked: `held` gives the states, as the grid names them ("2 1
+  // left"), on the frontier, in the reached set and in the backward half's.
+  const space_held = (svg, held) => {
+    const sets = { frontier: new Set(held.frontier), reached: new Set(held.reached), backward: new Set(held.backward || []) };
+    const found = [...svg.matchAll(/<g class="state" data-state="([^"]+)"[^>]*><circle cx="([-\d.]+)" cy="([-\d.]+)"/g)]
+      .map(([, state, x, y]) => ({ state, x: Number(x), y: Number(y),
+        on: Object.fromEntries(Object.entries(sets).map(([name, set]) => [name, set.has(state)])) }));
+    const group = (state, names, inside) => `<g class="held" data-state="${state}" data-held="${names}">${inside}</g>`;
+    const discs = found.filter(({ on }) => on.reached || on.backward).map(({ state, x, y, on }) =>
+      group(state, ["reached", "backward"].filter((name) => on[name]).join(" "), disc_svg(x, y, on))).join("");
+    const rings = found.filter(({ on }) => on.frontier).map(({ state, x, y }) => group(state, "frontier", ring_svg(x, y))).join("");
+    const under = ['<path class="crossing"', '<g class="step"', '<g class="state"'].map((mark) => svg.indexOf(mark))
+      .find((at) => at >= 0);
+    const last = svg.lastIndexOf('<g class="state"');
+    if (under === undefined || last < 0) {
+      return svg;
+    }
+    const over = svg.indexOf("</g>", last) + "</g>".length;
+    return `${svg.slice(0, under)}${discs}${svg.slice(under, over)}${rings}${svg.slice(over)}`;
+  };
+
+  return { SAY, COLOURS, HELD, count, escape, stepping, predicting, rows, tree, space_held };
 })();

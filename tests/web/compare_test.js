@@ -93,6 +93,13 @@ describe("what each search holds after each step, as the story replays it", () =
                     assert.deepEqual(plain(now.frontier.slice(0, halves)), step.frontier, `${name}, step ${k}: ${step.line}`);
                     const reached = now.reached.slice(0, halves).map((half) => sorted(half.map((n) => state_text(now.nodes[n]))));
                     assert.deepEqual(plain(reached), step.reached.map(sorted), `${name}, step ${k}: ${step.line}`);
+                    // What the grid marks: each state once, the tests' own.
+                    const held = compare.held_states(told, now);
+                    const once = (list) => sorted([...new Set(list)]);
+                    assert.deepEqual(plain([held.frontier, held.reached, held.backward].map(sorted)),
+                        [once(step.frontier.flat().map((n) => state_text(now.nodes[n]))), once(step.reached[0]), once(step.reached[1] || [])],
+                        `${name}, step ${k}: ${step.line}`);
+                    assert.equal(held.frontier.length, new Set(held.frontier).size, `${name}, step ${k}`);
                 });
                 if (read.unwritten === 0) {
                     const end = compare.at(told, compare.steps(told) - 1);

@@ -396,7 +396,7 @@ const checks = {
                 "cannibals as \"0\", not 1 to 8."],
             ["#reading?boat=3", "reading", "The link gives #reading a puzzle, but it shows only the program's own"],
             ["#nonsense", "play", "The link names \"#nonsense\", which is not a part of this page: its parts are #play (the game), " +
-                "#fewest (the table of fewest crossings), #watch (the search), #solutions"],
+                "#fewest (the table of fewest crossings), #watch (the search), #compare (the comparison of the searches), #solutions"],
             ["#soltuions", "play", "The link names \"#soltuions\", which is not a part of this page: its parts are #play"]]
             .map(([fragment, part, words]) => [`a link to ${fragment} is answered in ${part}, in sight, every fault named`,
                 () => withVisit(browser, `${siteUrl}${fragment}`, {}, async (page) => {

@@ -136,6 +136,60 @@ describe("the tree as the textbook draws it", () => {
     });
 });
 
+describe("what a search holds, on the state space's grid", () => {
+    // The grid as the page draws it, from the state space's own script.
+    const space = runScripts(["scene.js", "state_space.js"]).get("river_state_space");
+    const svg = space.space({ m: 3, c: 3 }, [{ left: { m: 3, c: 3 }, boat: "left" }]).svg;
+    const held = { frontier: ["3 1 right", "2 2 right", "3 3 left"], reached: ["3 3 left", "3 1 right", "2 2 right", "1 1 left"],
+        backward: ["0 0 right", "1 1 left"] };
+    const drawn = panels.space_held(svg, held);
+    const dots = new Map([...svg.matchAll(/<g class="state" data-state="([^"]+)"[^>]*><circle cx="([\d.]+)" cy="([\d.]+)"/g)]
+        .map(([, state, x, y]) => [state, [Number(x), Number(y)]]));
+    const marks = [...drawn.matchAll(/<g class="held" data-state="([^"]+)" data-held="([^"]+)">(.*?)<\/g>/g)];
+    const { HELD } = panels;
+    test("each state held marked, saying what holds it, and no other: a disc for either reached set, a ring for the frontier", () => {
+        assert.deepEqual(marks.map((m) => `${m[1]}: ${m[2]}`).sort(), ["0 0 right: backward", "1 1 left: reached backward",
+            "2 2 right: frontier", "2 2 right: reached", "3 1 right: frontier", "3 1 right: reached", "3 3 left: frontier",
+            "3 3 left: reached"]);
+    });
+    test("each mark on its state's dot, in the colours of what holds it", () => {
+        for (const [, state, names, inside] of marks) {
+            const [x, y] = dots.get(state);
+            const centres = [...inside.matchAll(/<circle cx="([\d.]+)" cy="([\d.]+)"/g)].map((m) => [Number(m[1]), Number(m[2])]);
+            assert.ok(centres.length > 0 && centres.every(([cx, cy]) => cx === x && cy === y), state);
+            const has = (colour, what) => inside.includes(`${what}="${colour}"`);
+            assert.equal(has(HELD.reached, "fill") && has(HELD.reached_edge, "stroke"), names.includes("reached"), state);
+            assert.equal(has(HELD.backward, "fill") && has(HELD.backward_edge, "stroke"), names.includes("backward"), state);
+            assert.equal(has(HELD.frontier, "stroke"), names === "frontier", state);
+            // In both halves' sets: half of the disc each.
+            assert.equal(/<path d="M[\d.]+ [\d.]+A/.test(inside), names === "reached backward", state);
+        }
+    });
+    test("the discs drawn under the crossings, the rings over the dots, the grid otherwise as it was", () => {
+        const crossing = drawn.indexOf('<path class="crossing"');
+        const discs = [...drawn.matchAll(/<g class="held" [^>]*data-held="(reached|backward|reached backward)"/g)].map((m) => m.index);
+        const rings = [...drawn.matchAll(/<g class="held" [^>]*data-held="frontier"/g)].map((m) => m.index);
+        const lastDot = drawn.lastIndexOf('<g class="state"');
+        assert.ok(discs.length === 5 && discs.every((at) => at < crossing), "discs under the crossings");
+        assert.ok(rings.length === 3 && rings.every((at) => at > lastDot && at < drawn.indexOf("<text", lastDot)), "rings over the dots, under the words");
+        assert.equal(drawn.replace(/<g class="held".*?<\/g>/g, ""), svg);
+        assert.equal(panels.space_held(svg, { frontier: [], reached: [] }), svg);
+    });
+    test("each colour with a contrast of 3 beside it: a disc's edge with white and its disc, the ring with white, the discs and the dots", () => {
+        const luminance = (hex) => {
+            const [r, g, b] = [1, 3, 5].map((i) => Number.parseInt(hex.slice(i, i + 2), 16) / 255)
+                .map((v) => (v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4));
+            return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+        };
+        const contrast = (a, b) => (Math.max(luminance(a), luminance(b)) + 0.05) / (Math.min(luminance(a), luminance(b)) + 0.05);
+        for (const [one, other] of [[HELD.reached_edge, "#ffffff"], [HELD.reached_edge, HELD.reached], [HELD.backward_edge, "#ffffff"],
+            [HELD.backward_edge, HELD.backward], [HELD.frontier, "#ffffff"], [HELD.frontier, HELD.reached], [HELD.frontier, HELD.backward],
+            [HELD.frontier, "#1a1a1a"], [HELD.reached, "#1a1a1a"], [HELD.backward, "#1a1a1a"]]) {
+            assert.ok(contrast(one, other) >= 3, `${one} beside ${other}: ${contrast(one, other).toFixed(2)}`);
+        }
+    });
+});
+
 describe("the comparison's room", () => {
     const p = { m: 3, c: 3, boat: 2 };
     const NAMES = ["breadth-first", "uniform-cost", "depth-first", "depth-first-graph", "deepening", "bidirectional", "greedy", "astar"];
