@@ -21,6 +21,7 @@ const river_compare_view = (() => {
     solution: (crossings) => `The solution it returns, ${crossings}, is drawn on the grid as a numbered branch.`,
     no_solution: () => "It returns no solution: no number of crossings brings everyone across.",
     not_yet: () => "It has not returned yet: its solution is drawn once it does.",
+    space_step: (grid, state) => `${grid} The node of this step: ${state}.`,
     unwritten: (steps, left_out) => `This search takes more steps than are shown one by one: its first ${steps} can be ` +
       `stepped through, and ${left_out} more are counted in the tables but not shown.`,
     tree_words: (nodes, expanded, frontier) => `The tree so far: ${nodes}, ${expanded} of them expanded, ${frontier} ` +
@@ -226,7 +227,11 @@ const river_compare_view = (() => {
     const drawn = river_state_space.space({ m: state.puzzle.m, c: state.puzzle.c }, branch, loads);
     element("compare-space").innerHTML = river_panels.space_held(drawn.svg, river_compare.held_states(told, now));
     space_key(told);
-    element("compare-space-words").textContent = drawn.words;
+    // The grid's own words say a branch; until the solution is drawn as
+    // one, only what they say of the grid is kept, and the step's node said.
+    const grid = drawn.words.split(" The search's branch, ")[0];
+    element("compare-space-words").textContent = ended && found ? drawn.words
+      : SAY.space_step(grid, river_compare.state_words(now.nodes[now.event.node] || now.nodes[0]));
     element("compare-solution").textContent = !ended ? SAY.not_yet()
       : found ? SAY.solution(river_compare.SAY.crossings(found.crossings)) : SAY.no_solution();
   };

@@ -386,6 +386,15 @@ async function checkFrontierList(page, puzzle, name, k, at) {
         expect(same(lists[half], wanted), `${at}: the frontier${halves.length > 1 ? `'s half ${half}` : ""} lists\n    ` +
             `${lists[half].join("\n    ")}\n  not\n    ${wanted.join("\n    ")}`);
     }
+    // The grid's words say the state of the step's node, and no branch
+    // while the search has not returned.
+    const [told, number] = step.line.split(" ");
+    if (!["started", "result"].includes(told)) {
+        const words = await page.locator("#compare-space-words").innerText();
+        const node = `The node of this step: ${stateWords(step.nodes.get(Number(number)))}.`;
+        expect(words.startsWith("The state space has ") && words.endsWith(node) && !words.includes("branch"),
+            `${at}: the grid's words are ${JSON.stringify(words)}, not ending ${JSON.stringify(node)}`);
+    }
     const reached = await page.locator("#compare-reached").innerText();
     if (SHOWN[name].keepsNone) {
         expect(/keeps no reached set/.test(reached), `${at}: the reached set is said as ${JSON.stringify(reached)}`);
