@@ -286,23 +286,10 @@ const river_compare_view = (() => {
 
   // The tree's key, each mark drawn as the tree draws it.
   const tree_key = () => {
-    const { COLOURS } = river_panels;
-    const mark = (inside) => `<svg viewBox="0 0 30 30" width="30" height="30" aria-hidden="true">${inside}</svg>`;
-    const items = [
-      [mark(`<circle cx="15" cy="15" r="11" fill="${COLOURS.expanded}"/><text x="15" y="20" font-size="13" font-weight="bold" ` +
-        'text-anchor="middle" fill="#fff">1</text>'), SAY.key_expanded(), "expanded"],
-      [mark(`<circle cx="15" cy="15" r="9.5" fill="#fff" stroke="${COLOURS.frontier}" stroke-width="3"/>`), SAY.key_frontier(),
-        "frontier"],
-      [mark(`<circle cx="15" cy="15" r="10" fill="#fff" stroke="${COLOURS.dropped}" stroke-width="2" stroke-dasharray="4 3"/>`),
-        SAY.key_dropped(), "dropped"],
-      [mark(`<circle cx="15" cy="15" r="10" fill="#fff" stroke="${COLOURS.stopped}" stroke-width="2"/><path d="M9 9L21 21M21 9L9 21" ` +
-        `stroke="${COLOURS.stopped}" stroke-width="2.5"/>`), SAY.key_cycle(), "cycle"],
-      [mark(`<circle cx="15" cy="15" r="10" fill="#fff" stroke="${COLOURS.stopped}" stroke-width="2"/><path d="M8 15H22" ` +
-        `stroke="${COLOURS.stopped}" stroke-width="3"/>`), SAY.key_cutoff(), "cutoff"],
-      [mark(`<circle cx="15" cy="15" r="13" fill="none" stroke="${COLOURS.current}" stroke-width="3"/>`), SAY.key_current(), "current"],
-    ];
-    element("compare-tree-key").innerHTML = items.map(([drawn, words, name]) =>
-      `<li data-key="${name}">${drawn}<span>${escape(words)}</span></li>`).join("");
+    const items = [["expanded", SAY.key_expanded()], ["frontier", SAY.key_frontier()], ["dropped", SAY.key_dropped()],
+      ["cycle", SAY.key_cycle()], ["cutoff", SAY.key_cutoff()], ["current", SAY.key_current()]];
+    element("compare-tree-key").innerHTML = items.map(([name, words]) =>
+      `<li data-key="${name}">${river_panels.tree_mark(name)}<span>${escape(words)}</span></li>`).join("");
   };
 
   // The table of each strategy measured on the puzzle.

@@ -88,12 +88,12 @@ const river_panels = (() => {
   const COLOURS = Object.freeze({ expanded: "#2b6cb0", frontier: "#b35900", dropped: "#767676", stopped: "#4a4a4a",
     current: "#1a1a1a" });
 
-  const node_svg = (x, y, node) => {
+  // A node's mark, by its status, as the tree and its key draw it.
+  const node_shape = (x, y, status, order) => {
     const at = `cx="${x}" cy="${y}"`;
-    const title = `<title>${escape(node.title)}</title>`;
-    const shape = {
+    return {
       expanded: `<circle ${at} r="${R}" fill="${COLOURS.expanded}"/><text x="${x}" y="${y + 5}" font-size="13" ` +
-        `font-weight="bold" text-anchor="middle" fill="#fff">${node.order}</text>`,
+        `font-weight="bold" text-anchor="middle" fill="#fff">${order}</text>`,
       frontier: `<circle ${at} r="${R - 1.5}" fill="#fff" stroke="${COLOURS.frontier}" stroke-width="3"/>`,
       dropped: `<circle ${at} r="${R - 1}" fill="#fff" stroke="${COLOURS.dropped}" stroke-width="2" stroke-dasharray="4 3"/>`,
       generated: `<circle ${at} r="${R - 1}" fill="#fff" stroke="${COLOURS.dropped}" stroke-width="2"/>`,
@@ -101,10 +101,17 @@ const river_panels = (() => {
         `<path d="M${x - 6} ${y - 6}L${x + 6} ${y + 6}M${x + 6} ${y - 6}L${x - 6} ${y + 6}" stroke="${COLOURS.stopped}" stroke-width="2.5"/>`,
       cutoff: `<circle ${at} r="${R - 1}" fill="#fff" stroke="${COLOURS.stopped}" stroke-width="2"/>` +
         `<path d="M${x - 7} ${y}H${x + 7}" stroke="${COLOURS.stopped}" stroke-width="3"/>`,
-    }[node.status];
+    }[status];
+  };
+  const current_ring = (x, y) => `<circle cx="${x}" cy="${y}" r="${R + 7}" fill="none" stroke="${COLOURS.current}" ` +
+    'stroke-width="3" class="current"/>';
+
+  const node_svg = (x, y, node) => {
+    const at = `cx="${x}" cy="${y}"`;
+    const title = `<title>${escape(node.title)}</title>`;
+    const shape = node_shape(x, y, node.status, node.order);
     const goal = node.goal ? `<circle ${at} r="${R + 4}" fill="none" stroke="${COLOURS.current}" stroke-width="2"/>` : "";
-    const current = node.current ? `<circle ${at} r="${R + 7}" fill="none" stroke="${COLOURS.current}" stroke-width="3" ` +
-      'class="current"/>' : "";
+    const current = node.current ? current_ring(x, y) : "";
     return `<g class="node" data-node="${node.number}" data-pass="${node.pass}" data-status="${node.status}">${title}${shape}` +
       `${goal}${current}</g>`;
   };
@@ -140,6 +147,11 @@ const river_panels = (() => {
     return `<svg viewBox="0 0 ${width} ${height}" width="${width}" height="${height}" aria-hidden="true">` +
       `${labels.join("")}${lines.join("")}${nodes.join("")}</svg>`;
   };
+
+  // The key's mark of a node of `status`, or of the step's own ring
+  // ("current"), drawn as the tree draws it.
+  const tree_mark = (status) => `<svg viewBox="0 0 40 40" width="30" height="30" aria-hidden="true">` +
+    `${status === "current" ? current_ring(20, 20) : node_shape(20, 20, status, 1)}</svg>`;
 
   // ---- What a search holds, on the state space's grid: each state of the
   // reached set a light disc behind its dot, edged in a darker line, the
@@ -188,5 +200,5 @@ const river_panels = (() => {
     return `${svg.slice(0, under)}${discs}${svg.slice(under, over)}${rings}${svg.slice(over)}`;
   };
 
-  return { SAY, COLOURS, HELD, count, escape, stepping, predicting, rows, tree, space_held };
+  return { SAY, COLOURS, HELD, count, escape, stepping, predicting, rows, tree, tree_mark, space_held };
 })();

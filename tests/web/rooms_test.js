@@ -119,6 +119,18 @@ describe("the tree as the textbook draws it", () => {
             assert.ok(1.05 / (luminance(colour) + 0.05) >= 3, `${colour} against white`);
         }
     });
+    test("the key's mark of each status drawn as the tree draws a node of it", () => {
+        // A mark's look: its shapes, in order, each with its colours, widths and dashes.
+        const look = (drawn) => [...drawn.matchAll(/<(circle|path|text)([^>]*)>/g)].map(([, shape, attributes]) => [shape,
+            ...[...attributes.matchAll(/ (fill|stroke|stroke-width|stroke-dasharray|class)="([^"]+)"/g)].map((a) => `${a[1]}=${a[2]}`)]);
+        for (const [i, status] of [[1, "expanded"], [2, "frontier"], [3, "dropped"], [4, "cutoff"]]) {
+            const node = nodes[i][4].replace(/<title>.*?<\/title>/, "").replace(/<circle [^>]*r="15" fill="none"[^>]*\/>/, "")
+                .replace(/<circle [^>]*class="current"\/>/, "");
+            assert.deepEqual(look(panels.tree_mark(status)), look(node), status);
+        }
+        assert.deepEqual(look(panels.tree_mark("current")), look(nodes[2][4].match(/<circle [^>]*class="current"\/>/)[0]));
+        assert.match(panels.tree_mark("cycle"), new RegExp(`stroke="${panels.COLOURS.stopped}"`));
+    });
     test("a line from each node to its parent; the goal ringed twice and the step's node ringed", () => {
         assert.equal((svg.match(/<path d="M[\d.]+ [\d.]+L[\d.]+ [\d.]+" stroke="#767676"/g) || []).length, 4);
         assert.match(nodes[4][4], /r="15" fill="none"/);
