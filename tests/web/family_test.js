@@ -192,6 +192,21 @@ const promises = {
         const cost = await page.locator("#watch-cost").innerText();
         expect(/; prints nothing[;.]/.test(cost), `the search says ${JSON.stringify(cost)}`);
     },
+    "opens it on that puzzle and strategy": async (page, address) => {
+        const { each, boat } = addressedPuzzle(address);
+        const strategy = /[?&]search=([a-z-]+)/.exec(address)[1];
+        await expectInView(page, page.getByRole("heading", { name: "Compare the searches", exact: true }), "the comparison");
+        await page.waitForFunction((name) => document.getElementById("compare-strategy").value === name, strategy, { timeout: 15000 })
+            .catch(() => null);
+        expect(await page.locator("#compare-strategy").inputValue() === strategy, `the comparison does not show ${strategy}`);
+        const chosen = [await page.locator("#puzzle-each").inputValue(), await page.locator("#puzzle-boat").inputValue()];
+        expect(chosen[0] === String(each) && chosen[1] === String(boat), `the puzzle chosen is ${chosen.join(" of each, a boat of ")}`);
+    },
+    "opens A* on four of each with a boat of three": async (page, address) => {
+        expect(/[?&]search=astar\b/.test(address) && addressedPuzzle(address).each === 4 && addressedPuzzle(address).boat === 3,
+            `${address} is not A* on four of each with a boat of three`);
+        await promises["opens it on that puzzle and strategy"](page, address);
+    },
     "opens the game on it": async (page, address) => {
         const { each, boat } = addressedPuzzle(address);
         await expectInView(page, page.getByRole("heading", { name: "Try it yourself", exact: true }), "the game");
