@@ -9,8 +9,8 @@
 // shows it playable, and nothing else runs before. Once that frame is
 // drawn, it loads the page's other scripts, runs the program, shows its
 // output as printed and reads it strictly into states; then the
-// step-through, and the view of the search, each in tasks of their own, the
-// search view at once if it is opened first.
+// step-through, the comparison of the searches and the view of the search,
+// each in tasks of their own, either view at once if it is opened first.
 "use strict";
 
 (() => {
@@ -90,8 +90,8 @@
   let comparing = false;
   const parts = (read, library) => {
     // The view of the search, started once: when it is opened, or after
-    // the step-through; then the search view's what-if tallies, a million
-    // calls. What goes wrong in it is said beside it and here.
+    // the comparison's table; then the search view's what-if tallies, a
+    // million calls. What goes wrong in it is said beside it and here.
     const watch = () => {
       if (!watching) {
         watching = true;
@@ -99,8 +99,9 @@
         river_watch.start(read, library, report);
       }
     };
-    // The comparison of the searches, started once, like the search view;
-    // then its table across the family, a puzzle a task.
+    // The comparison of the searches, started once, like the search view:
+    // when it is opened, or after the step-through; then its table across
+    // the family, a puzzle a task, which is the longer to work out.
     const compare = () => {
       if (!comparing) {
         comparing = true;
@@ -108,10 +109,12 @@
         river_compare_view.start(library);
       }
     };
-    const watch_then_count = () => {
-      watch();
+    const compare_then_watch = () => {
       compare();
-      after_paint(() => river_compare_view.fill_family(() => after_paint(() => river_watch.what_if())));
+      after_paint(() => river_compare_view.fill_family(() => after_paint(() => {
+        watch();
+        after_paint(() => river_watch.what_if());
+      })));
     };
     // The step-through and the worksheet, then the status line steps out
     // of the way, the page being ready as a whole; and the part a link
@@ -127,7 +130,7 @@
     status_line.textContent = lasting;
     river_lesson.follow_fragment();
     river_chooser.follow_link();
-    after_paint(watch_then_count);
+    after_paint(compare_then_watch);
   };
 
   // Output the page could not use is shown as printed, straight away, and
