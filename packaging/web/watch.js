@@ -296,9 +296,53 @@ const river_watch = (() => {
     show_stack(grown, k);
     show_code(grown, k);
     show_predicting(river_panels.predicting(river_watch_room.predicting_view(state, world)));
+    show_drawn_tree(river_watch_room.tree_view(state, world));
     if (drawing === null) {
       drawing = setTimeout(draw_space);
     }
+  };
+
+  // The tree as the textbook draws it, the node of the step kept in sight
+  // within the tree's own box. The picture is kept from screen readers,
+  // which the tree of loads serves.
+  const show_drawn_tree = (view) => {
+    const box = element("watch-drawn-box");
+    element("watch-drawn-tree").innerHTML = river_panels.tree(view.passes, view.shown);
+    const current = element("watch-drawn-tree").querySelector(".current");
+    if (current === null || box.closest("[hidden]") !== null) {
+      return;
+    }
+    const frame = box.getBoundingClientRect();
+    const at = current.getBoundingClientRect();
+    if (at.left < frame.left || at.right > frame.right || at.top < frame.top || at.bottom > frame.bottom) {
+      box.scrollLeft += at.left - frame.left - (frame.width - at.width) / 2;
+      box.scrollTop += at.top - frame.top - (frame.height - at.height) / 2;
+    }
+  };
+
+  // The tree's key, each mark drawn as the tree draws it.
+  const DRAWN_KEY = [["expanded", "expanded, numbered in the order expanded"], ["frontier", "on the frontier: made, not yet expanded"],
+    ["cycle", "not expanded: its state is on its own path"], ["dropped", "not expanded: its state is on the shared list"],
+    ["cutoff", "cut off by the limit"], ["goal", "a goal: a solution printed"], ["generated", "across before the limit: not printed"],
+    ["current", "the node of this step"]];
+  const drawn_key = () => {
+    const { COLOURS } = river_panels;
+    const marks = {
+      expanded: `<circle cx="15" cy="15" r="11" fill="${COLOURS.expanded}"/><text x="15" y="20" font-size="13" font-weight="bold" ` +
+        'text-anchor="middle" fill="#fff">1</text>',
+      frontier: `<circle cx="15" cy="15" r="9.5" fill="#fff" stroke="${COLOURS.frontier}" stroke-width="3"/>`,
+      cycle: `<circle cx="15" cy="15" r="10" fill="#fff" stroke="${COLOURS.stopped}" stroke-width="2"/><path d="M9 9L21 21M21 9L9 21" ` +
+        `stroke="${COLOURS.stopped}" stroke-width="2.5"/>`,
+      dropped: `<circle cx="15" cy="15" r="10" fill="#fff" stroke="${COLOURS.dropped}" stroke-width="2" stroke-dasharray="4 3"/>`,
+      cutoff: `<circle cx="15" cy="15" r="10" fill="#fff" stroke="${COLOURS.stopped}" stroke-width="2"/><path d="M8 15H22" ` +
+        `stroke="${COLOURS.stopped}" stroke-width="3"/>`,
+      goal: `<circle cx="15" cy="15" r="10" fill="#fff" stroke="${COLOURS.dropped}" stroke-width="2"/><circle cx="15" cy="15" r="14" ` +
+        `fill="none" stroke="${COLOURS.current}" stroke-width="2"/>`,
+      generated: `<circle cx="15" cy="15" r="10" fill="#fff" stroke="${COLOURS.dropped}" stroke-width="2"/>`,
+      current: `<circle cx="15" cy="15" r="13" fill="none" stroke="${COLOURS.current}" stroke-width="3"/>`,
+    };
+    element("watch-drawn-key").innerHTML = DRAWN_KEY.map(([name, words]) => `<li data-key="${name}"><svg viewBox="0 0 30 30" ` +
+      `width="30" height="30" aria-hidden="true">${marks[name]}</svg><span>${words}</span></li>`).join("");
   };
 
   // The predicting box, its six answers the page's own buttons.
@@ -351,6 +395,8 @@ const river_watch = (() => {
     element("watch-judged").textContent = "";
     element("watch-counted").hidden = true;
     element("watch-stage").hidden = false;
+    element("watch-drawn").hidden = false;
+    element("watch-drawn-key").querySelector('[data-key="dropped"]').hidden = grown.check !== "shared";
     element("watch-inside").hidden = false;
     element("watch-position").hidden = false;
     const costs = river_search.costs(search);
@@ -427,6 +473,7 @@ const river_watch = (() => {
     element("watch-counted").hidden = false;
     element("watch-check-note").hidden = true;
     element("watch-stage").hidden = true;
+    element("watch-drawn").hidden = true;
     element("watch-inside").hidden = true;
     element("watch-position").hidden = true;
     element("watch-pass").hidden = true;
@@ -861,6 +908,7 @@ const river_watch = (() => {
     state = state === null ? river_watch_room.initial(undefined, chosen()) : state;
     river_tree_view.attach(element("watch-tree"), open_goal);
     draw_code();
+    drawn_key();
     element("watch-limit").addEventListener("change", (event) => dispatch({ type: "limit", limit: Number(event.target.value) }));
     element("watch-check").addEventListener("change", (event) => dispatch({ type: "check", check: event.target.value }));
     for (const name of ["deepen", "predict", "fold", "follow"]) {

@@ -214,5 +214,82 @@ const river_watch_room = (() => {
     };
   };
 
-  return { SAY, GUESSES, initial, update, waits, drawn, asking, pass_words, stepping_view, predicting_view };
+  // ---- The search's tree as the textbook draws it, for the tree panel.
+
+  // Its nodes: the start, each state a load leads to, and each load turned
+  // down because its state is on the node's own path (a cycle) or on the
+  // shared list (made and dropped). A load not on the bank or unsafe is no
+  // action of the puzzle's, so makes no node.
+  const is_node = (item) => item.kind !== "refused" || item.verdict.reason === "repeat" || item.verdict.reason === "seen";
+
+  // What a search's tree is, worked out once: each node's place, the leaves
+  // side by side in the order made and a parent over its children, so that
+  // nothing moves as the search grows; each node's call and the step its
+  // call ended at; and each node expanded, numbered in the order expanded.
+  const laid_out = new WeakMap();
+  const layout = (grown) => {
+    if (!laid_out.has(grown)) {
+      const places = [];
+      let leaves = 0;
+      const place = (id) => {
+        const below = grown.children[id].filter((child) => is_node(grown.items[child]));
+        below.forEach(place);
+        const x = below.length === 0 ? leaves++ : (places[below[0]].x + places[below[below.length - 1]].x) / 2;
+        places[id] = { x, y: grown.items[id].level - 1 };
+      };
+      place(0);
+      const called = new Map();
+      const order = new Map();
+      grown.steps.forEach((step, k) => {
+        if (step.event.kind === "call") {
+          called.set(step.item, k);
+          if (grown.items[step.item].outcome === null) {
+            order.set(step.item, order.size + 1);
+          }
+        }
+      });
+      laid_out.set(grown, { places, columns: Math.max(1, leaves), called, order });
+    }
+    return laid_out.get(grown);
+  };
+
+  // A node's state, a turned-down load's being the state it repeats.
+  const node_title = (grown, item) => {
+    const state = item.kind === "refused" ? grown.items[item.repeats].state : item.state;
+    const where = `${bank(state.left)} left, ${bank(state.right)} right, boat ${state.boat}`;
+    return item.kind === "refused" ? `${where}: ${item.verdict.reason === "repeat" ? "on its own path" : "seen before"}` : where;
+  };
+
+  // A node after step k: made and not yet looked at (the frontier's), being
+  // looked at by its call, then expanded, cut by the limit, a goal, or
+  // across early; or a cycle, or dropped, from the step its load is tried.
+  const status_at = (tree, item, k) => {
+    if (item.kind === "refused") {
+      return item.verdict.reason === "repeat" ? "cycle" : "dropped";
+    }
+    const call = tree.called.get(item.id);
+    if (call === undefined || k <= call) {
+      return "frontier";
+    }
+    return { cut: "cutoff", goal: "generated", early: "generated" }[item.outcome] || "expanded";
+  };
+
+  // What the tree panel is given: one pass, the search's, and its nodes
+  // made by step k, the node of the step ringed (a load that makes no node
+  // rings the call that tries it).
+  const tree_view = (state, world) => {
+    const grown = grown_of(state, world);
+    const tree = layout(grown);
+    const { k } = state;
+    const step = grown.steps[k];
+    const current = is_node(grown.items[step.item]) ? step.item : grown.items[step.item].parent;
+    const shown = grown.items.filter((item) => item.created <= k && is_node(item)).map((item) => {
+      const status = status_at(tree, item, k);
+      return { number: item.id, parent: item.parent, status, order: status === "expanded" ? tree.order.get(item.id) : "",
+        goal: status === "generated" && item.outcome === "goal", current: item.id === current, title: node_title(grown, item) };
+    });
+    return { passes: [{ places: tree.places, from: 0, to: tree.columns - 1, limit: null }], shown: [shown] };
+  };
+
+  return { SAY, GUESSES, initial, update, waits, drawn, asking, pass_words, stepping_view, predicting_view, tree_view };
 })();

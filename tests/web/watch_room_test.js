@@ -21,8 +21,8 @@ const room = get("river_watch_room");
 
 const PUZZLE = { m: 3, c: 3, boat: 2 };
 // The searches the world draws, each check's to a limit; beyond, counted.
-const DRAWN = { branch: 15, off: 5 };
-const CHECKS = { branch: 0, off: 1 };
+const DRAWN = { branch: 15, shared: 15, off: 5 };
+const CHECKS = { branch: 0, off: 1, shared: 2 };
 
 // The tests' own walk of a dumped tree: the steps the search takes, a step
 // an event: a call, then its cut, goal or early end, or else each load it
@@ -370,5 +370,71 @@ describe("what the panels are given", () => {
         assert.deepEqual([idle.question, idle.choices.every((choice) => !choice.enabled && choice.why === "no load to predict here"), idle.tally],
             ["No load to predict here: step on to the next one.", true, "This search is over. Your predictions in this search: 1 right out of 4."]);
         assert.equal(panels.predicting(room.predicting_view(at(), world)).hidden, true);
+    });
+});
+
+describe("the tree as the textbook draws it", () => {
+    // The tests' own tree after step k of a walk: a node for the start, each
+    // state a load led to, and each load turned down as a repeat (a cycle)
+    // or as seen before (dropped), from the step it is tried; a state's node
+    // on the frontier until its call is made, then cut, a goal, across early,
+    // or expanded, numbered by the order of the calls that expanded.
+    const ownTree = (steps, k) => {
+        const nodes = new Map();
+        let expanded = 0;
+        steps.slice(0, k + 1).forEach((step, j) => {
+            const item = step.item;
+            if (j === 0 || (step.kind === "load" && (item.kind === "state" || ["repeat", "seen"].includes(item.verdict.reason)))) {
+                const status = item.kind === "refused" ? (item.verdict.reason === "repeat" ? "cycle" : "dropped") : "frontier";
+                nodes.set(item, { status, order: "" });
+            }
+            if (step.kind === "call" && j < k) {
+                const status = { cut: "cutoff", goal: "generated", early: "generated" }[item.outcome] || "expanded";
+                expanded += status === "expanded" ? 1 : 0;
+                nodes.set(item, { status, order: status === "expanded" ? expanded : "" });
+            }
+        });
+        return [...nodes.values()];
+    };
+    const drawnAt = (check, limit, k) => room.tree_view(at({ check, limit, k }), world);
+
+    test("at every step, the nodes made, each marked and numbered as the tests' own tree; the goal ringed, and one node the step's", () => {
+        for (const [check, limit] of [["branch", 11], ["branch", 13], ["shared", 11], ["off", 3]]) {
+            const steps = walkOf(limit, check);
+            for (let k = 0; k < steps.length; ++k) {
+                const { shown } = drawnAt(check, limit, k);
+                assert.deepEqual(plain(shown[0].map((node) => ({ status: node.status, order: node.order }))), ownTree(steps, k),
+                    `${check} ${limit}, step ${k + 1}`);
+                assert.equal(shown[0].filter((node) => node.current).length, 1);
+            }
+            const { shown } = drawnAt(check, limit, steps.length - 1);
+            const goals = steps.filter((step) => step.kind === "goal").length;
+            assert.equal(shown[0].filter((node) => node.goal).length, goals, `${check} ${limit}: the goals ringed`);
+        }
+        const kinds = (check, limit) => new Set(drawnAt(check, limit, lastOf(limit, check)).shown[0].map((node) => node.status));
+        assert.deepEqual([kinds("branch", 13).has("generated"), kinds("shared", 11).has("dropped"), kinds("branch", 3).has("cutoff"),
+            kinds("branch", 11).has("cycle")], [true, true, true, true]);
+    });
+
+    test("laid out once for the whole search: a row a depth, leaves a column each in the order made, a parent over its children", () => {
+        const { passes } = drawnAt("branch", 11, 0);
+        const { places, to } = passes[0];
+        const grown = world.search("branch", 11);
+        const drawn = places.map((place, id) => (place ? id : -1)).filter((id) => id >= 0);
+        const columns = drawn.filter((id) => !drawn.some((other) => grown.items[other].parent === id)).map((id) => places[id].x);
+        assert.deepEqual(columns, columns.map((_, i) => i));
+        assert.equal(to, columns.length - 1);
+        for (const id of drawn) {
+            assert.equal(places[id].y, grown.items[id].level - 1);
+            const below = drawn.filter((other) => grown.items[other].parent === id).map((other) => places[other].x);
+            if (below.length > 0) {
+                assert.equal(places[id].x, (Math.min(...below) + Math.max(...below)) / 2);
+            }
+        }
+        assert.equal(drawnAt("branch", 11, lastOf(11)).passes[0].places, places);
+        // A load the step tries that makes no node rings the call trying it.
+        const refused = walkOf(11).findIndex((step) => step.kind === "load" && ["absent", "unsafe"].includes(step.item.verdict?.reason));
+        const { shown } = drawnAt("branch", 11, refused);
+        assert.equal(shown[0].find((node) => node.current).number, grown.items[grown.steps[refused].item].parent);
     });
 });
