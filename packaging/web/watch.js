@@ -110,12 +110,14 @@ const river_watch = (() => {
     element("watch-picture-sentence").textContent = view.sentence;
   };
 
-  // The slowest drawing, so drawn after the step, once for quick steps.
-  const draw_space = () => {
+  // The slowest drawings, the tree as the textbook draws it and the state
+  // space, so drawn after the step, once for quick steps.
+  const draw_later = () => {
     drawing = null;
     if (!world.drawn(state.check, state.limit)) {
       return;
     }
+    show_drawn_tree(river_watch_room.tree_view(state, world));
     const grown = world.search(state.check, state.limit);
     const state_of = (id) => ({ left: grown.items[id].state.left, boat: grown.items[id].state.boat });
     const listed = grown.check === "shared" ? grown.listed.slice(0, grown.steps[state.k].listed).map(state_of) : null;
@@ -296,9 +298,8 @@ const river_watch = (() => {
     show_stack(grown, k);
     show_code(grown, k);
     show_predicting(river_panels.predicting(river_watch_room.predicting_view(state, world)));
-    show_drawn_tree(river_watch_room.tree_view(state, world));
     if (drawing === null) {
-      drawing = setTimeout(draw_space);
+      drawing = setTimeout(draw_later);
     }
   };
 

@@ -245,16 +245,22 @@ function readTextbookTree(page) {
 // and in sight within its box; no two nodes overlapping; the page itself
 // never wider than the screen.
 async function checkTextbookTree(page, dump, i, at) {
-    const drawn = await readTextbookTree(page);
     const own = textbookTreeAt(dump, i);
-    const shown = drawn.nodes.map((node) => [node.node, node.status, node.order, node.rings > 0]);
-    const wanted = [...own.nodes.entries()].map(([index, node]) => [index, node.status, node.order, node.goal]);
-    expect(same(shown, wanted), `${at}: the tree drawn is ${JSON.stringify(shown)}, not ${JSON.stringify(wanted)}`);
+    const wanted = [...own.nodes.entries()].map(([index, node]) => [index, node.status, node.order, node.goal, index === own.current]);
+    // The view may draw the tree a moment after the step, as it draws the
+    // state space: it is given a moment to show the tree expected.
+    const seen = (nodes) => JSON.stringify(nodes.map((node) => [node.node, node.status, node.order, node.rings > 0, node.current]));
+    await page.waitForFunction((expected) => JSON.stringify([...document.querySelectorAll("#watch-drawn-box g.node")].map((g) =>
+        [Number(g.dataset.node), g.dataset.status, (g.querySelector("text") || { textContent: "" }).textContent,
+            g.querySelectorAll('circle[fill="none"]:not(.current)').length > 0, g.querySelector(".current") !== null])) === expected,
+    JSON.stringify(wanted), { timeout: 2000 }).catch(() => {});
+    const drawn = await readTextbookTree(page);
+    expect(seen(drawn.nodes) === JSON.stringify(wanted), `${at}: the tree drawn is ${seen(drawn.nodes)}, not ${JSON.stringify(wanted)}`);
     expect(drawn.lines === own.nodes.size - 1, `${at}: ${drawn.lines} lines join ${own.nodes.size} nodes`);
     const current = drawn.nodes.filter((node) => node.current);
     expect(current.length === 1 && current[0].node === own.current, `${at}: the step's node ringed is ${JSON.stringify(current.map((n) => n.node))}`);
-    const seen = current[0];
-    expect(seen.left >= drawn.box.left && seen.right <= drawn.box.right && seen.top >= drawn.box.top && seen.bottom <= drawn.box.bottom,
+    const [step] = current;
+    expect(step.left >= drawn.box.left && step.right <= drawn.box.right && step.top >= drawn.box.top && step.bottom <= drawn.box.bottom,
         `${at}: the step's node is out of its box's sight`);
     for (let a = 0; a < drawn.nodes.length; ++a) {
         for (let b = a + 1; b < drawn.nodes.length; ++b) {
