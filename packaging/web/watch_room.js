@@ -205,7 +205,7 @@ const river_watch_room = (() => {
   // What the predicting panel is given: the question on the next load, and
   // the six answers to choose from.
   const predicting_view = (state, world) => {
-    const waiting = state.predicting && asking(state, world);
+    const waiting = asking(state, world);
     const event = waiting ? grown_of(state, world).steps[state.k + 1].event : null;
     return {
       predicting: state.predicting, asking: waiting, question: waiting ? SAY.question(event.load, event.depth) : "",
