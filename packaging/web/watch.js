@@ -744,7 +744,10 @@ const river_watch = (() => {
     }
     element("watch-play").textContent = "Play";
     element("watch-play").setAttribute("aria-pressed", "false");
+    // The drawings waited for are dropped, and drawn afresh for a puzzle
+    // read after this one.
     clearTimeout(drawing);
+    drawing = null;
     element("watch-problem").textContent = message;
     element("watch-problem").hidden = false;
     element("watch-view").hidden = true;
