@@ -131,42 +131,12 @@ const river_watch = (() => {
   const shown_and_read = (shown, read) =>
     `<span aria-hidden="true">${shown}</span><span class="visually-hidden">${read}</span>`;
 
-  const SAY_SHOWN = { bank, load: bank, and: ", ", part: ", " };
-  const SAY_READ = { bank: river_scene.who, load: river_scene.load_words, and: ", then ", part: "; " };
-  const loads_words = (loads, say) => (loads.length === 0 ? "none" : loads.map(say.load).join(say.and));
-
-  const STOPS = { cut: "cut by the limit: it tries no loads", goal: "everyone across: it tries no loads",
-    early: "everyone across: it tries no loads" };
-
-  const frame_words = (frame, say) => {
-    const state = frame.state;
-    const doing = frame.stopped ? STOPS[frame.stopped]
-      : frame.trying === null ? "about to try its first load"
-        : `trying ${say.load(frame.trying)}; tried ${loads_words(frame.tried, say)}; still to try ${loads_words(frame.to_try, say)}`;
-    return `Depth ${frame.depth}: ${say.bank(state.left)} left${say.part}${say.bank(state.right)} right${say.part}` +
-      `boat ${state.boat}; ${doing}`;
-  };
-
   // The path after the step, what the step did to it, and the frontier.
-  const show_stack = (grown, k) => {
-    const stack = river_search.stack(grown, k);
-    element("watch-stack").innerHTML = stack.frames.map((frame) => {
-      const pushed = frame.depth === stack.pushed ? ' class="pushed"' : "";
-      return `<li${pushed}>${shown_and_read(frame_words(frame, SAY_SHOWN), frame_words(frame, SAY_READ))}</li>`;
-    }).join("");
-    let change = "";
-    if (stack.pushed !== null) {
-      change = `The call at depth ${stack.pushed} pushes a frame.`;
-    } else if (stack.popped !== null) {
-      change = `The call at depth ${stack.popped} returns: its frame is popped` +
-        (stack.frames.length === 0 ? ", and the stack is empty: the search is over." : ".");
-    }
-    element("watch-stack-change").textContent = change;
-    const calls = stack.frames.length === 1 ? "the 1 open call" : `the ${stack.frames.length} open calls`;
-    element("watch-frontier").textContent = stack.frontier === 0
-      ? "The frontier is empty: no open call has a load among the textbook's ACTIONS(s) left to try."
-      : `The frontier: ${stack.frontier === 1 ? "1 load" : `${stack.frontier} loads`} still to try that the textbook's ` +
-        `ACTIONS(s) offers (on the bank, leaving both banks safe), in ${stack.trying} of ${calls}.`;
+  const show_stack = (view) => {
+    element("watch-stack").innerHTML = view.frames.map((frame) =>
+      `<li${frame.pushed ? ' class="pushed"' : ""}>${shown_and_read(frame.shown, frame.read)}</li>`).join("");
+    element("watch-stack-change").textContent = view.change;
+    element("watch-frontier").textContent = view.frontier;
   };
 
   // The code, drawn once, a block a line, in two boxes: the search step,
@@ -295,7 +265,7 @@ const river_watch = (() => {
     `Branch: ${["the start", ...step.crossings.map((load) =>
       `${river_scene.load_words(load)} ${load.to === "right" ? "across" : "back"}`)].join(", then ")}`);
     picture(grown, step);
-    show_stack(grown, k);
+    show_stack(river_watch_room.stack_view(state, world));
     show_code(grown, k);
     show_predicting(river_panels.predicting(river_watch_room.predicting_view(state, world)));
     if (drawing === null) {

@@ -214,6 +214,49 @@ const river_watch_room = (() => {
     };
   };
 
+  // ---- The path: the calls still open, which the call stack holds.
+
+  // A frame shown in counts and symbols, and read in words, since "2M 0C"
+  // read aloud is noise.
+  const SHOWN = { bank, load: bank, and: ", ", part: ", " };
+  const READ = { bank: (people) => river_scene.who(people), load: (load) => river_scene.load_words(load), and: ", then ", part: "; " };
+  const loads_words = (loads, say) => (loads.length === 0 ? "none" : loads.map(say.load).join(say.and));
+  const STOPS = { cut: "cut by the limit: it tries no loads", goal: "everyone across: it tries no loads",
+    early: "everyone across: it tries no loads" };
+
+  const frame_words = (frame, say) => {
+    const state = frame.state;
+    const doing = frame.stopped ? STOPS[frame.stopped]
+      : frame.trying === null ? "about to try its first load"
+        : `trying ${say.load(frame.trying)}; tried ${loads_words(frame.tried, say)}; still to try ${loads_words(frame.to_try, say)}`;
+    return `Depth ${frame.depth}: ${say.bank(state.left)} left${say.part}${say.bank(state.right)} right${say.part}` +
+      `boat ${state.boat}; ${doing}`;
+  };
+
+  // What the path's panel is given after the step: each frame, shown and
+  // read, the one pushed marked; what the step did to the stack; and the
+  // frontier as the textbook counts it.
+  const stack_view = (state, world) => {
+    const stack = river_search.stack(grown_of(state, world), state.k);
+    let change = "";
+    if (stack.pushed !== null) {
+      change = `The call at depth ${stack.pushed} pushes a frame.`;
+    } else if (stack.popped !== null) {
+      change = `The call at depth ${stack.popped} returns: its frame is popped` +
+        (stack.frames.length === 0 ? ", and the stack is empty: the search is over." : ".");
+    }
+    const calls = stack.frames.length === 1 ? "the 1 open call" : `the ${stack.frames.length} open calls`;
+    const frontier = stack.frontier === 0
+      ? "The frontier is empty: no open call has a load among the textbook's ACTIONS(s) left to try."
+      : `The frontier: ${stack.frontier === 1 ? "1 load" : `${stack.frontier} loads`} still to try that the textbook's ` +
+        `ACTIONS(s) offers (on the bank, leaving both banks safe), in ${stack.trying} of ${calls}.`;
+    return {
+      frames: stack.frames.map((frame) => ({ pushed: frame.depth === stack.pushed, shown: frame_words(frame, SHOWN),
+        read: frame_words(frame, READ) })),
+      change, frontier,
+    };
+  };
+
   // ---- The search's tree as the textbook draws it, for the tree panel.
 
   // Its nodes: the start, each state a load leads to, and each load turned
@@ -291,5 +334,6 @@ const river_watch_room = (() => {
     return { passes: [{ places: tree.places, from: 0, to: tree.columns - 1, limit: null }], shown: [shown] };
   };
 
-  return { SAY, GUESSES, initial, update, waits, drawn, asking, pass_words, stepping_view, predicting_view, tree_view };
+  return { SAY, GUESSES, initial, update, waits, drawn, asking, pass_words, stepping_view, predicting_view, stack_view,
+    tree_view };
 })();

@@ -373,6 +373,72 @@ describe("what the panels are given", () => {
     });
 });
 
+describe("the path", () => {
+    // The tests' own stack after step k of a walk: the open calls, each with
+    // the loads it has tried; and the frontier as the textbook counts it,
+    // the loads its ACTIONS offers (a state reached, a repeat or one seen
+    // before, not one absent or unsafe) that the open calls have still to try.
+    const ownStack = (limit, k) => {
+        // The dumped items, in the order the walk first meets them, which is the dump's.
+        const items = [...new Set(walkOf(limit).map((step) => step.item))];
+        const children = new Map(items.map((item) => [item, []]));
+        const open = [];
+        for (const item of items) {
+            while (open.length > 0 && open[open.length - 1].level >= item.level) {
+                open.pop();
+            }
+            if (open.length > 0) {
+                children.get(open[open.length - 1]).push(item);
+            }
+            if (item.kind !== "refused") {
+                open.push(item);
+            }
+        }
+        const calls = [];
+        walkOf(limit).slice(0, k + 1).forEach((step) => {
+            if (step.kind === "call") {
+                calls.push({ item: step.item, tried: 0 });
+            } else if (step.kind === "load") {
+                calls[calls.length - 1].tried += 1;
+            } else if (step.kind === "back") {
+                calls.pop();
+            }
+        });
+        const left = calls.map((call) => children.get(call.item).slice(call.tried)
+            .filter((child) => child.kind !== "refused" || ["repeat", "seen"].includes(child.verdict.reason)).length);
+        return { depth: calls.length, frontier: left.reduce((sum, n) => sum + n, 0), trying: left.filter((n) => n > 0).length };
+    };
+
+    test("after each step, a frame for each call the walk holds open, the one a call pushes marked; what the step did, and the frontier counted", () => {
+        for (const limit of [3, 11]) {
+            walkOf(limit).forEach((step, k) => {
+                const view = room.stack_view(at({ limit, k }), world);
+                const own = ownStack(limit, k);
+                const where = `limit ${limit}, step ${k + 1}`;
+                assert.equal(view.frames.length, own.depth, where);
+                assert.deepEqual(plain(view.frames.map((frame) => frame.pushed)), plain(view.frames.map((_, d) => step.kind === "call" && d === own.depth - 1)),
+                    where);
+                assert.equal(view.change, step.kind === "call" ? `The call at depth ${own.depth - 1} pushes a frame.`
+                    : step.kind === "back" ? `The call at depth ${own.depth} returns: its frame is popped${own.depth === 0
+                        ? ", and the stack is empty: the search is over." : "."}` : "", where);
+                assert.ok(own.frontier === 0 ? view.frontier.startsWith("The frontier is empty")
+                    : view.frontier.startsWith(`The frontier: ${own.frontier} ${own.frontier === 1 ? "load" : "loads"} still to try`) &&
+                        view.frontier.endsWith(`in ${own.trying} of the ${own.depth === 1 ? "1 open call" : `${own.depth} open calls`}.`),
+                `${where}: ${view.frontier}`);
+            });
+        }
+    });
+
+    test("a frame shown in counts and read in words: its depth, banks and boat, and its loads tried and to try", () => {
+        const k = walkOf(11).findIndex((step, j) => j > 3 && step.kind === "load" && walkOf(11)[j - 1].kind === "load");
+        const [first] = room.stack_view(at({ k }), world).frames;
+        assert.match(first.shown, /^Depth 0: 3M 3C left, 0M 0C right, boat left; trying \dM \dC; tried (\dM \dC(, )?)+; still to try /);
+        assert.match(first.read, /^Depth 0: 3 missionaries, 3 cannibals left; nobody right; boat left; trying /);
+        const cut = walkOf(3).findIndex((step) => step.kind === "cut");
+        assert.match(room.stack_view(at({ limit: 3, k: cut }), world).frames.at(-1).shown, /; cut by the limit: it tries no loads$/);
+    });
+});
+
 describe("the tree as the textbook draws it", () => {
     // The tests' own tree after step k of a walk: a node for the start, each
     // state a load led to, and each load turned down as a repeat (a cycle)
