@@ -50,9 +50,9 @@
   const LATER = { "reader.js": () => river_reader, "differences.js": () => river_differences,
     "trace_reader.js": () => river_trace_reader, "search.js": () => river_search,
     "state_space.js": () => river_state_space, "lesson.js": () => river_lesson, "tree_view.js": () => river_tree_view,
-    "code.js": () => river_code, "watch.js": () => river_watch, "strategy_reader.js": () => river_strategy_reader,
-    "compare.js": () => river_compare, "panels.js": () => river_panels, "compare_room.js": () => river_compare_room,
-    "compare_view.js": () => river_compare_view };
+    "code.js": () => river_code, "panels.js": () => river_panels, "watch_room.js": () => river_watch_room,
+    "watch.js": () => river_watch, "strategy_reader.js": () => river_strategy_reader, "compare.js": () => river_compare,
+    "compare_room.js": () => river_compare_room, "compare_view.js": () => river_compare_view };
   const failed = (named) => (loaded === null ? Object.keys(named).find((file) => !present(named[file])) || null
     : loaded.failed(named));
   const said = (file, still) => (loaded === null ? LOADED_MISSING : loaded.said(file, still));

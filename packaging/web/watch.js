@@ -1,5 +1,8 @@
 // "Watch the search": the C++ search's own trace, step by step, of any
-// puzzle of the family.
+// puzzle of the family. The view's state is its room's (watch_room.js),
+// which each thing the pupil does takes to the next; the page's lines here
+// read the module, turn what the pupil does into the room's events, and
+// draw the state, the stepping and predicting by the shared panels.
 "use strict";
 
 const river_watch = (() => {
@@ -21,34 +24,26 @@ const river_watch = (() => {
   const CHECK_NUMBERS = { branch: 0, off: 1, shared: 2 };
   const KEYS = ["ArrowLeft", "ArrowRight", "Home", "End", "PageDown", "PageUp", "n", "N", "p", "P",
     "1", "2", "3", "4", "5", "6"];
-  const GUESSES = ["go", "absent", "repeat", "unsafe", "cut", "goal"];
-  const GUESS_WORDS = { go: "board and go on", absent: "not on the bank", repeat: "a repeat", unsafe: "unsafe",
-    cut: "cut by the limit", goal: "a goal" };
+  const { GUESSES } = river_watch_room;
+  const EVENTS = { ArrowLeft: "previous", ArrowRight: "next", Home: "first", End: "last", PageDown: "next_pass",
+    PageUp: "previous_pass", n: "goal", p: "play" };
 
   let library = null;
   let read = null;
   let broken = false;
-  // The puzzle, its loads, and what the reader holds its texts to.
-  let puzzle = { m: 3, c: 3, boat: 2 };
-  let loads = null;
-  let reading = null;
-  // Each check's searches to the limit drawn, and tallies by limit, null
-  // where not counted.
-  let searches_of = null;
-  let tallies = null;
-  let counting = null;
-  const grown_at = new Map();
-  let grown = null;
-  let k = 0;
+  // What the view has read of the module for one puzzle: the puzzle, its
+  // loads and what the reader holds its texts to; each check's searches to
+  // the limit drawn, and tallies by limit, null where not counted; the
+  // searches grown, and deepening's passes.
+  let held = null;
+  // The room's state, and the waits for play's next tick and for drawing
+  // the state space.
+  let state = null;
   let playing = null;
   let drawing = null;
+  let counting = null;
   let print_asked = false;
   let opened_last = null;
-  // Deepening's passes and the one shown, or null.
-  let passes = null;
-  let pass = null;
-  // The pupil's predictions.
-  let tally = { right: 0, asked: 0 };
 
   // A control that cannot act says why in its name, after the words it shows.
   const say_why = (control, words, why) => {
@@ -64,19 +59,11 @@ const river_watch = (() => {
   };
   const enabled = (button) => button.getAttribute("aria-disabled") !== "true";
   const text_of = (pointer) => library.UTF8ToString(pointer);
-  const own = () => puzzle.m === 3 && puzzle.c === 3 && puzzle.boat === 2;
+  const own = () => held.puzzle.m === 3 && held.puzzle.c === 3 && held.puzzle.boat === 2;
   // The C++'s text of the puzzle, the program's by the calls naming none.
   const ask = (name, ...range) => text_of(own() ? library[`_river_crossing_${name}`](...range)
-    : library[`_river_crossing_puzzle_${name}`](puzzle.m, puzzle.c, puzzle.boat, ...range));
+    : library[`_river_crossing_puzzle_${name}`](held.puzzle.m, held.puzzle.c, held.puzzle.boat, ...range));
   const calls_of = (entry) => entry.calls.reduce((sum, n) => sum + n, 0);
-
-  const last = () => grown.steps.length - 1;
-  const deepening = () => passes !== null;
-  const predicting = () => element("watch-predict").checked;
-  // Whether the pupil must first predict the next load.
-  const asking = () => predicting() && k < last() && grown.steps[k + 1].event.kind === "load";
-  const can_go_on = () => k < last() || (deepening() && pass < passes.length - 1);
-  const can_go_back = () => k > 0 || (deepening() && pass > 0);
 
   // "prints diagrams (01) to (04)", "prints diagram (01)" or "prints nothing".
   const prints = (diagrams) => {
@@ -108,7 +95,7 @@ const river_watch = (() => {
   };
 
   // The branch's state, drawn as the step-through draws one.
-  const picture = (step) => {
+  const picture = (grown, step) => {
     const state = grown.items[step.branch[step.branch.length - 1]].state;
     const crossing = step.crossings.length;
     const rowed = crossing === 0 ? river_scene.NOBODY : step.crossings[crossing - 1];
@@ -123,12 +110,18 @@ const river_watch = (() => {
     element("watch-picture-sentence").textContent = view.sentence;
   };
 
-  // The slowest drawing, so drawn after the step, once for quick steps.
-  const draw_space = () => {
+  // The slowest drawings, the tree as the textbook draws it and the state
+  // space, so drawn after the step, once for quick steps.
+  const draw_later = () => {
     drawing = null;
+    if (!world.drawn(state.check, state.limit)) {
+      return;
+    }
+    show_drawn_tree(river_watch_room.tree_view(state, world));
+    const grown = world.search(state.check, state.limit);
     const state_of = (id) => ({ left: grown.items[id].state.left, boat: grown.items[id].state.boat });
-    const listed = grown.check === "shared" ? grown.listed.slice(0, grown.steps[k].listed).map(state_of) : null;
-    const drawn = river_state_space.space(grown.totals, grown.steps[k].branch.map(state_of), loads, listed);
+    const listed = grown.check === "shared" ? grown.listed.slice(0, grown.steps[state.k].listed).map(state_of) : null;
+    const drawn = river_state_space.space(grown.totals, grown.steps[state.k].branch.map(state_of), held.loads, listed);
     element("watch-space").innerHTML = drawn.svg;
     element("watch-space-words").textContent = drawn.words;
   };
@@ -138,42 +131,12 @@ const river_watch = (() => {
   const shown_and_read = (shown, read) =>
     `<span aria-hidden="true">${shown}</span><span class="visually-hidden">${read}</span>`;
 
-  const SAY_SHOWN = { bank, load: bank, and: ", ", part: ", " };
-  const SAY_READ = { bank: river_scene.who, load: river_scene.load_words, and: ", then ", part: "; " };
-  const loads_words = (loads, say) => (loads.length === 0 ? "none" : loads.map(say.load).join(say.and));
-
-  const STOPS = { cut: "cut by the limit: it tries no loads", goal: "everyone across: it tries no loads",
-    early: "everyone across: it tries no loads" };
-
-  const frame_words = (frame, say) => {
-    const state = frame.state;
-    const doing = frame.stopped ? STOPS[frame.stopped]
-      : frame.trying === null ? "about to try its first load"
-        : `trying ${say.load(frame.trying)}; tried ${loads_words(frame.tried, say)}; still to try ${loads_words(frame.to_try, say)}`;
-    return `Depth ${frame.depth}: ${say.bank(state.left)} left${say.part}${say.bank(state.right)} right${say.part}` +
-      `boat ${state.boat}; ${doing}`;
-  };
-
   // The path after the step, what the step did to it, and the frontier.
-  const show_stack = () => {
-    const stack = river_search.stack(grown, k);
-    element("watch-stack").innerHTML = stack.frames.map((frame) => {
-      const pushed = frame.depth === stack.pushed ? ' class="pushed"' : "";
-      return `<li${pushed}>${shown_and_read(frame_words(frame, SAY_SHOWN), frame_words(frame, SAY_READ))}</li>`;
-    }).join("");
-    let change = "";
-    if (stack.pushed !== null) {
-      change = `The call at depth ${stack.pushed} pushes a frame.`;
-    } else if (stack.popped !== null) {
-      change = `The call at depth ${stack.popped} returns: its frame is popped` +
-        (stack.frames.length === 0 ? ", and the stack is empty: the search is over." : ".");
-    }
-    element("watch-stack-change").textContent = change;
-    const calls = stack.frames.length === 1 ? "the 1 open call" : `the ${stack.frames.length} open calls`;
-    element("watch-frontier").textContent = stack.frontier === 0
-      ? "The frontier is empty: no open call has a load among the textbook's ACTIONS(s) left to try."
-      : `The frontier: ${stack.frontier === 1 ? "1 load" : `${stack.frontier} loads`} still to try that the textbook's ` +
-        `ACTIONS(s) offers (on the bank, leaving both banks safe), in ${stack.trying} of ${calls}.`;
+  const show_stack = (view) => {
+    element("watch-stack").innerHTML = view.frames.map((frame) =>
+      `<li${frame.pushed ? ' class="pushed"' : ""}>${shown_and_read(frame.shown, frame.read)}</li>`).join("");
+    element("watch-stack-change").textContent = view.change;
+    element("watch-frontier").textContent = view.frontier;
   };
 
   // The code, drawn once, a block a line, in two boxes: the search step,
@@ -268,7 +231,7 @@ const river_watch = (() => {
     }
   };
 
-  const show_code = () => {
+  const show_code = (grown, k) => {
     const event = grown.steps[k].event;
     const text = (name) => river_code.listings[name].map((line) => line.text);
     const marks = river_search.code_marks(text("step"), text("judge"), event);
@@ -277,29 +240,6 @@ const river_watch = (() => {
       ...(marks.tells >= 0 ? [[marks.tells, "tells"]] : [])]);
     mark_lines("watch-judge-code", marks.judges.map((i) => [i, "judges"]));
     element("watch-code-line").textContent = code_words(marks);
-  };
-
-  const show_question = () => {
-    const box = element("watch-predict-box");
-    box.hidden = !predicting();
-    if (!predicting()) {
-      return;
-    }
-    const waiting = asking();
-    for (const button of box.querySelectorAll("[data-guess]")) {
-      set_enabled(button, waiting, "no load to predict here");
-    }
-    if (waiting) {
-      const event = grown.steps[k + 1].event;
-      const where = event.depth === 0 ? "from the start" : `after crossing ${event.depth}`;
-      element("watch-question").textContent =
-        `What will the search do with ${bank(event.load)}, the next load it tries ${where}?`;
-    } else {
-      element("watch-question").textContent = "No load to predict here: step on to the next one.";
-    }
-    const said = `Your predictions in this search: ${tally.right} right out of ${tally.asked}.`;
-    element("watch-tally").textContent = k === last()
-      ? `This search is over. ${said}` : said;
   };
 
   // One live region says a step asked for; a text holding its words is kept
@@ -312,94 +252,102 @@ const river_watch = (() => {
     }
   };
 
-  const show = () => {
+  // The step shown afresh: the tree, the step's sentence, branch and
+  // picture, the stack, the code and the question.
+  const show_step = () => {
+    const grown = world.search(state.check, state.limit);
+    const { k } = state;
     const step = grown.steps[k];
-    tell("");
-    river_tree_view.show(k, element("watch-follow").checked);
-    element("watch-position").textContent = `Step ${k + 1} of ${grown.steps.length}`;
+    river_tree_view.show(k, state.follow);
     element("watch-said").textContent = river_search.sentence(grown, k);
     element("watch-branch").innerHTML = shown_and_read(`<strong>Branch:</strong> ${["Start", ...step.crossings.map((load) =>
       `${load.to === "right" ? "\u2192" : "\u2190"} ${bank(load)}`)].join(", ")}`,
     `Branch: ${["the start", ...step.crossings.map((load) =>
       `${river_scene.load_words(load)} ${load.to === "right" ? "across" : "back"}`)].join(", then ")}`);
-    picture(step);
-    show_stack();
-    show_code();
-    show_question();
-    const at_start = "already at the start";
-    const at_end = "already at the end";
-    const none = river_search.next_goal(grown, -1) < 0 ? `this ${deepening() ? "pass" : "limit"} prints none`
-      : "none after this step";
-    set_enabled(element("watch-first"), k > 0, at_start);
-    set_enabled(element("watch-previous"), can_go_back(), at_start);
-    set_enabled(element("watch-next"), can_go_on() && !asking(), can_go_on() ? "predict the next load first" : at_end);
-    set_enabled(element("watch-last"), k < last(), at_end);
-    set_enabled(element("watch-goal"), river_search.next_goal(grown, k) >= 0, none);
-    set_enabled(element("watch-play"), !predicting() && (playing !== null || k < last()),
-      predicting() ? "not while predicting" : at_end);
-    set_enabled(element("watch-next-pass"), deepening() && pass < passes.length - 1, "this is the last pass");
+    picture(grown, step);
+    show_stack(river_watch_room.stack_view(state, world));
+    show_code(grown, k);
+    show_predicting(river_panels.predicting(river_watch_room.predicting_view(state, world)));
     if (drawing === null) {
-      drawing = setTimeout(draw_space);
+      drawing = setTimeout(draw_later);
     }
   };
 
-  const set_playing = (on) => {
-    clearTimeout(playing);
-    playing = on ? setTimeout(tick, Number(element("watch-pace").value)) : null;
-    element("watch-play").textContent = on ? "Pause" : "Play";
-    element("watch-play").setAttribute("aria-pressed", String(on));
-  };
-
-  // Play stops at the end and at each solution, which the live region says.
-  const stop = () => {
-    set_playing(false);
-    show();
-    tell(river_search.sentence(grown, k));
-  };
-
-  function tick() {
-    k += 1;
-    if (k === last() || grown.steps[k].event.kind === "goal") {
-      stop();
+  // The tree as the textbook draws it, the node of the step kept in sight
+  // within the tree's own box. The picture is kept from screen readers,
+  // which the tree of loads serves.
+  const show_drawn_tree = (view) => {
+    const box = element("watch-drawn-box");
+    element("watch-drawn-tree").innerHTML = river_panels.tree(view.passes, view.shown);
+    const current = element("watch-drawn-tree").querySelector(".current");
+    if (current === null || box.closest("[hidden]") !== null) {
       return;
     }
-    set_playing(true);
-    show();
-  }
-
-  const play = () => {
-    if (playing !== null) {
-      stop();
-    } else if (k < last() && !predicting()) {
-      set_playing(true);
-      show();
-      tell("Playing.");
+    const frame = box.getBoundingClientRect();
+    const at = current.getBoundingClientRect();
+    if (at.left < frame.left || at.right > frame.right || at.top < frame.top || at.bottom > frame.bottom) {
+      box.scrollLeft += at.left - frame.left - (frame.width - at.width) / 2;
+      box.scrollTop += at.top - frame.top - (frame.height - at.height) / 2;
     }
   };
 
-  // The pass shown, and what deepening has cost so far.
-  const pass_words = () => {
-    const shown = passes[pass];
-    const calls = shown.calls === 1 ? "1 call" : `${count(shown.calls)} calls`;
-    // How many passes there are is not said before the last, which would
-    // tell the depth of the first solution.
-    const ends = shown.printed_count > 0
-      ? `; this pass prints the first solutions, of exactly ${shown.limit} crossings, so deepening stops here.`
-      : pass < passes.length - 1
-        ? `; it prints nothing, and the limit cut ${people_count(shown.cuts, "call", "calls")}: the search returns cutoff, ` +
-          `so deepening goes on to limit ${shown.limit + 1}.`
-        : "; it prints nothing and cuts nothing: the search returns failure, so deepening stops here. " +
-          river_search.unsolvable(across_costs());
-    return `Pass ${pass + 1}: limit ${shown.limit}, ${calls}; ${count(shown.total)} calls in all the passes so far${ends}`;
+  // The tree's key, each mark drawn as the tree draws it.
+  const DRAWN_KEY = [["expanded", "expanded, numbered in the order expanded"], ["frontier", "on the frontier: made, not yet expanded"],
+    ["cycle", "not expanded: its state is on its own path"], ["dropped", "not expanded: its state is on the shared list"],
+    ["cutoff", "cut off by the limit"], ["goal", "a goal: a solution printed"], ["generated", "across before the limit: not printed"],
+    ["current", "the node of this step"]];
+  const drawn_key = () => {
+    const { COLOURS } = river_panels;
+    const marks = {
+      expanded: `<circle cx="15" cy="15" r="11" fill="${COLOURS.expanded}"/><text x="15" y="20" font-size="13" font-weight="bold" ` +
+        'text-anchor="middle" fill="#fff">1</text>',
+      frontier: `<circle cx="15" cy="15" r="9.5" fill="#fff" stroke="${COLOURS.frontier}" stroke-width="3"/>`,
+      cycle: `<circle cx="15" cy="15" r="10" fill="#fff" stroke="${COLOURS.stopped}" stroke-width="2"/><path d="M9 9L21 21M21 9L9 21" ` +
+        `stroke="${COLOURS.stopped}" stroke-width="2.5"/>`,
+      dropped: `<circle cx="15" cy="15" r="10" fill="#fff" stroke="${COLOURS.dropped}" stroke-width="2" stroke-dasharray="4 3"/>`,
+      cutoff: `<circle cx="15" cy="15" r="10" fill="#fff" stroke="${COLOURS.stopped}" stroke-width="2"/><path d="M8 15H22" ` +
+        `stroke="${COLOURS.stopped}" stroke-width="3"/>`,
+      goal: `<circle cx="15" cy="15" r="10" fill="#fff" stroke="${COLOURS.dropped}" stroke-width="2"/><circle cx="15" cy="15" r="14" ` +
+        `fill="none" stroke="${COLOURS.current}" stroke-width="2"/>`,
+      generated: `<circle cx="15" cy="15" r="10" fill="#fff" stroke="${COLOURS.dropped}" stroke-width="2"/>`,
+      current: `<circle cx="15" cy="15" r="13" fill="none" stroke="${COLOURS.current}" stroke-width="3"/>`,
+    };
+    element("watch-drawn-key").innerHTML = DRAWN_KEY.map(([name, words]) => `<li data-key="${name}"><svg viewBox="0 0 30 30" ` +
+      `width="30" height="30" aria-hidden="true">${marks[name]}</svg><span>${words}</span></li>`).join("");
+  };
+
+  // The predicting box, its six answers the page's own buttons.
+  const show_predicting = (drawn) => {
+    element("watch-predict-box").hidden = drawn.hidden;
+    if (drawn.hidden) {
+      return;
+    }
+    drawn.choices.forEach((choice) => set_enabled(element("watch-predict-box").querySelector(`[data-guess="${choice.value}"]`),
+      choice.enabled, choice.why));
+    element("watch-question").textContent = drawn.question;
+    element("watch-judged").textContent = drawn.judged;
+    element("watch-tally").textContent = drawn.tally;
+  };
+
+  // The buttons, each enabled or saying why not; the position; play's words.
+  const show_stepping = (view) => {
+    const drawn = river_panels.stepping(view);
+    element("watch-position").textContent = view.position;
+    for (const [name, id] of [["first", "watch-first"], ["previous", "watch-previous"], ["next", "watch-next"],
+      ["last", "watch-last"], ["play", "watch-play"]]) {
+      set_enabled(element(id), drawn[name].enabled, drawn[name].why);
+    }
+    set_enabled(element("watch-goal"), view.goal.enabled, view.goal.why);
+    set_enabled(element("watch-next-pass"), view.next_pass.enabled, view.next_pass.why);
   };
 
   // A search's tree, grown once.
   const grown_of = (search) => {
     const key = `${search.check} ${search.limit}`;
-    if (!grown_at.has(key)) {
-      grown_at.set(key, river_search.grow(search, loads));
+    if (!held.grown_at.has(key)) {
+      held.grown_at.set(key, river_search.grow(search, held.loads));
     }
-    return grown_at.get(key);
+    return held.grown_at.get(key);
   };
 
   // What one shared list loses at `limit`: the solutions the program's check
@@ -412,48 +360,46 @@ const river_watch = (() => {
       : river_search.shared_losses(grown_of(searches[limit]), river_search.costs_from_tally(tallied).printed_loads);
   };
 
-  // One search of the C++: its tree, its cost, its first step.
-  const show_search = (search) => {
-    set_playing(false);
-    grown = grown_of(search);
-    tally = { right: 0, asked: 0 };
+  // One search of the C++ opened: its tree and its cost.
+  const show_search = (grown) => {
+    const search = held.searches_of[grown.check][grown.limit];
     element("watch-judged").textContent = "";
     element("watch-counted").hidden = true;
     element("watch-stage").hidden = false;
+    element("watch-drawn").hidden = false;
+    element("watch-drawn-key").querySelector('[data-key="dropped"]').hidden = grown.check !== "shared";
     element("watch-inside").hidden = false;
     element("watch-position").hidden = false;
     const costs = river_search.costs(search);
     const path = river_search.path_costs(grown);
     element("watch-cost").textContent = cost_words(costs, path);
     element("watch-counts").textContent = river_search.counts_words(costs);
-    element("watch-measured-limited").textContent = river_search.limited_words(costs, path, search.check, loads.length);
+    element("watch-measured-limited").textContent = river_search.limited_words(costs, path, search.check, held.loads.length);
     const losses = search.check === "shared" ? losses_at(search.limit) : null;
     element("watch-check-note").hidden = losses === null;
     element("watch-check-note").textContent = losses === null ? "" : river_search.shared_note(search.limit, losses);
     element("tree-sheet").innerHTML = river_tree_view.outline(grown);
     river_tree_view.build(grown);
-    element("watch-pass").hidden = !deepening();
-    if (deepening()) {
-      element("watch-pass").textContent = pass_words();
+    element("watch-pass").hidden = !state.deepening;
+    if (state.deepening) {
+      element("watch-pass").textContent = river_watch_room.pass_words(state, world);
     }
-    k = 0;
-    show();
   };
 
   // What a search of the puzzle costs in the textbook's terms, as the C++
   // counts it: edition 3 or 4 of the textbook's, or 0 the program's, at
   // `limit`, deepened with -1; null for no limit, or when it cannot be read.
   const costs_of = (edition, limit) => (limit === null ? null : read_or_refuse(() => river_trace_reader.read_textbook_costs(
-    text_of(library._river_crossing_textbook_costs(puzzle.m, puzzle.c, puzzle.boat, edition, limit)))));
+    text_of(library._river_crossing_textbook_costs(held.puzzle.m, held.puzzle.c, held.puzzle.boat, edition, limit)))));
 
   // The tally of `check` at `limit`, asked limit by limit from 0, or null.
   const tally_at = (check, limit) => {
-    const list = tallies[check];
+    const list = held.tallies[check];
     while (list.length <= limit && !broken) {
       const at = list.length;
       const before = list[at - 1];
       list.push(at > 0 && (before === null || (!own() && calls_of(before) > COUNTED)) ? null
-        : read_or_refuse(() => river_trace_reader.read_tallies(ask("tallies", at, at, CHECK_NUMBERS[check]), at, at, reading)[0]));
+        : read_or_refuse(() => river_trace_reader.read_tallies(ask("tallies", at, at, CHECK_NUMBERS[check]), at, at, held.reading)[0]));
     }
     return list[limit] || null;
   };
@@ -475,7 +421,6 @@ const river_watch = (() => {
 
   // A search too large to step through, counted or, larger, only said.
   const show_counted = (limit, check) => {
-    set_playing(false);
     const [opening, again] = CHECKS_SAID[check];
     const deepest = drawn_to(check);
     const tallied = tally_at(check, limit);
@@ -492,13 +437,14 @@ const river_watch = (() => {
     const path = tallied && { deepest: figures.calls_per_depth.length, frontier: counted === null ? null : counted.frontier };
     element("watch-cost").textContent = tallied ? cost_words(figures, path) : "";
     element("watch-counts").textContent = tallied ? river_search.counts_words(figures) : "";
-    element("watch-measured-limited").textContent = tallied ? river_search.limited_words(figures, path, check, loads.length) : "";
+    element("watch-measured-limited").textContent = tallied ? river_search.limited_words(figures, path, check, held.loads.length) : "";
     element("watch-counted").textContent = `${opening} the search at limit ${limit} ` + (tallied ? `makes ` +
       `${count(figures.calls)} calls in ${count(steps(figures))} steps, too many to follow one by one, so it is ` +
       `counted here and not drawn. ${drawn}` : `is not counted: a limit is counted after one of up to ${count(COUNTED)} calls. ${drawn}`);
     element("watch-counted").hidden = false;
     element("watch-check-note").hidden = true;
     element("watch-stage").hidden = true;
+    element("watch-drawn").hidden = true;
     element("watch-inside").hidden = true;
     element("watch-position").hidden = true;
     element("watch-pass").hidden = true;
@@ -506,37 +452,12 @@ const river_watch = (() => {
 
   // The searches of one check at every limit drawn, read once.
   const searches_with = (check) => {
-    if (searches_of[check] === null) {
+    if (held.searches_of[check] === null) {
       const deepest = drawn_to(check);
-      searches_of[check] = read_or_refuse(() => river_trace_reader.read_searches(
-        ask("searches", 0, deepest, CHECK_NUMBERS[check]), 0, deepest, check, reading));
+      held.searches_of[check] = read_or_refuse(() => river_trace_reader.read_searches(
+        ask("searches", 0, deepest, CHECK_NUMBERS[check]), 0, deepest, check, held.reading));
     }
-    return searches_of[check];
-  };
-
-  // A pass of deepening, or the chosen limit and check.
-  const choose = () => {
-    const check = deepening() ? "branch" : element("watch-check").value;
-    const limit = deepening() ? passes[pass].limit : Number(element("watch-limit").value);
-    if (limit > drawn_to(check)) {
-      show_counted(limit, check);
-      return;
-    }
-    const searches = searches_with(check);
-    if (searches !== null) {
-      show_search(searches[limit]);
-    }
-  };
-
-  const to_pass = (p, at_end) => {
-    pass = p;
-    element("watch-limit").value = String(passes[pass].limit);
-    choose();
-    if (at_end) {
-      k = last();
-      show();
-    }
-    tell(`${pass_words()} ${river_search.sentence(grown, k)}`);
+    return held.searches_of[check];
   };
 
   // Deepening, offered when its passes, to the one ending it, are drawn.
@@ -546,86 +467,108 @@ const river_watch = (() => {
     return ends.printed_count > 0 || ends.cuts === 0;
   };
 
-  const set_deepening = () => {
-    const on = element("watch-deepen").checked;
-    passes = on ? river_search.deepen(searches_with("branch").map(river_search.costs)) : null;
-    pass = on ? 0 : null;
+  // What the room asks of the puzzle read: whether a search is drawn, that
+  // search grown, deepening's passes and the costs at every limit counted.
+  const world = {
+    drawn: (check, limit) => limit <= drawn_to(check),
+    search: (check, limit) => grown_of(searches_with(check)[limit]),
+    passes: () => {
+      if (held.passes === null) {
+        held.passes = river_search.deepen(searches_with("branch").map(river_search.costs));
+      }
+      return held.passes;
+    },
+    across: () => across_costs(),
+  };
+
+  // The choices as the state holds them: the lists, which deepening sets,
+  // the boxes, and the tree folded or not.
+  const show_choices = () => {
+    element("watch-limit").value = String(state.limit);
+    element("watch-check").value = state.check;
     for (const list of [element("watch-limit"), element("watch-check")]) {
-      list.disabled = on;
-      say_why(list, list.labels[0].textContent, on ? "deepening sets it" : null);
+      list.disabled = state.deepening;
+      say_why(list, list.labels[0].textContent, state.deepening ? "deepening sets it" : null);
     }
-    element("watch-next-pass").hidden = !on;
-    if (on) {
-      element("watch-check").value = "branch";
-      to_pass(0, false);
-    } else {
-      choose();
-    }
+    element("watch-deepen").checked = state.deepening;
+    element("watch-predict").checked = state.predicting;
+    element("watch-fold").checked = state.fold;
+    element("watch-follow").checked = state.follow;
+    element("watch-tree").classList.toggle("fold-absent", state.fold);
+    element("watch-next-pass").hidden = !state.deepening;
   };
 
-  // A step asked for is said and ends a play; past a pass's end, the next.
-  const go_to = (j) => {
-    set_playing(false);
-    if (deepening() && j > last() && pass < passes.length - 1) {
-      to_pass(pass + 1, false);
+  // The state drawn, `before` the one it follows: a search opened afresh,
+  // the step shown where the room shows it, what the live region says, and
+  // play's next tick.
+  const render = (before) => {
+    const drawn = river_watch_room.drawn(state, world);
+    show_choices();
+    element("watch-play").textContent = state.playing ? "Pause" : "Play";
+    element("watch-play").setAttribute("aria-pressed", String(state.playing));
+    if (state.opened !== before.opened) {
+      if (drawn) {
+        show_search(world.search(state.check, state.limit));
+      } else {
+        show_counted(state.limit, state.check);
+      }
+    }
+    if (broken) {
       return;
     }
-    if (deepening() && j < 0 && pass > 0) {
-      to_pass(pass - 1, true);
+    if (drawn && state.said !== null) {
+      show_step();
+    }
+    if (drawn) {
+      show_stepping(river_watch_room.stepping_view(state, world));
+    }
+    if (state.said !== null) {
+      tell(state.said);
+    }
+  };
+
+  // Play's next tick waits for the pace chosen from each step it makes, or
+  // from the pace chosen as it plays.
+  const schedule = (before) => {
+    if (!state.playing) {
+      clearTimeout(playing);
+      playing = null;
+    } else if (river_watch_room.waits(before, state)) {
+      clearTimeout(playing);
+      playing = setTimeout(() => dispatch({ type: "tick" }), state.pace);
+    }
+  };
+
+  // What the pupil did, as the room's event: the state it makes drawn. A
+  // failure to read the module on the way has been said already.
+  const dispatch = (event) => {
+    if (broken) {
       return;
     }
-    k = Math.max(0, Math.min(last(), j));
-    show();
-    tell(river_search.sentence(grown, k));
-  };
-
-  const step_on = () => {
-    if (!asking()) {
-      go_to(k + 1);
-    }
-  };
-
-  // The prediction judged by what the search did, and the step made.
-  const guess = (choice) => {
-    if (!asking()) {
+    const next = read_or_refuse(() => {
+      try {
+        return river_watch_room.update(state, event, world);
+      } catch (error) {
+        if (broken) {
+          return null;
+        }
+        throw error;
+      }
+    });
+    if (broken || next === null || next === state) {
       return;
     }
-    const judged = river_search.judge_prediction(grown, k + 1, choice);
-    tally = { right: tally.right + (judged.right ? 1 : 0), asked: tally.asked + 1 };
-    const words = judged.right ? `Right: ${GUESS_WORDS[choice]}. ${judged.why}`
-      : `Not this time: you said ${GUESS_WORDS[choice]}, but it is ${GUESS_WORDS[judged.answer]}. ${judged.why}`;
-    k += 1;
-    show();
-    element("watch-judged").textContent = words;
-    tell(words);
-  };
-
-  const to_goal = () => {
-    const goal = river_search.next_goal(grown, k);
-    if (goal >= 0) {
-      go_to(goal);
-    }
-  };
-
-  const next_pass = () => {
-    if (deepening() && pass < passes.length - 1) {
-      set_playing(false);
-      to_pass(pass + 1, false);
-    }
-  };
-
-  const previous_pass = () => {
-    if (deepening() && pass > 0) {
-      set_playing(false);
-      to_pass(pass - 1, false);
-    }
+    const before = state;
+    state = next;
+    schedule(before);
+    render(before);
   };
 
   // A goal opens that diagram in the step-through, the program's alone.
   const open_goal = (diagram) => {
     const index = read.solutions.findIndex((solution) => solution.name === `(${pad2(diagram)})`);
-    if (index >= 0 && grown.check === "branch" && own()) {
-      set_playing(false);
+    if (index >= 0 && state.check === "branch" && own()) {
+      dispatch({ type: "pause" });
       river_lesson.show_solution(index);
     }
   };
@@ -643,27 +586,14 @@ const river_watch = (() => {
       return;
     }
     event.preventDefault();
-    const actions = {
-      ArrowLeft: () => go_to(k - 1),
-      ArrowRight: step_on,
-      Home: () => go_to(0),
-      End: () => go_to(last()),
-      PageDown: next_pass,
-      PageUp: previous_pass,
-      n: to_goal,
-      p: play,
-    };
-    if (/^[1-6]$/.test(event.key)) {
-      guess(GUESSES[Number(event.key) - 1]);
-    } else {
-      actions[arrow ? event.key : event.key.toLowerCase()]();
-    }
+    dispatch(/^[1-6]$/.test(event.key) ? { type: "guess", guess: GUESSES[Number(event.key) - 1] }
+      : { type: EVENTS[arrow ? event.key : event.key.toLowerCase()] });
   };
 
-  const on_click = (id, action) => {
+  const on_click = (id, type) => {
     element(id).addEventListener("click", () => {
       if (enabled(element(id))) {
-        action();
+        dispatch({ type });
       }
     });
   };
@@ -769,7 +699,7 @@ const river_watch = (() => {
   // The other checks, counted once the rest is shown.
   const what_if = () => {
     counting = null;
-    if (grown !== null) {
+    if (!broken && held !== null) {
       fill_what_if(true);
     }
   };
@@ -777,17 +707,23 @@ const river_watch = (() => {
   // Says why the search cannot be watched, and shows none of it.
   const unavailable = (message) => {
     broken = true;
-    set_playing(false);
+    clearTimeout(playing);
+    playing = null;
+    if (state !== null) {
+      state = river_watch_room.update(state, { type: "pause" }, world);
+    }
+    element("watch-play").textContent = "Play";
+    element("watch-play").setAttribute("aria-pressed", "false");
+    // The drawings waited for are dropped, and drawn afresh for a puzzle
+    // read after this one.
     clearTimeout(drawing);
+    drawing = null;
     element("watch-problem").textContent = message;
     element("watch-problem").hidden = false;
     element("watch-view").hidden = true;
     element("tree-sheet").replaceChildren();
     set_sheet();
-    if (grown !== null) {
-      river_tree_view.clear();
-      grown = null;
-    }
+    river_tree_view.clear();
   };
 
   // What `read_them` reads, or null, the view saying why: a text it cannot
@@ -814,7 +750,8 @@ const river_watch = (() => {
     }
   };
 
-  // The limits counted; the one chosen prints first, or proves none can.
+  // The limits counted; the one chosen, which prints first, or proves none
+  // can, is returned.
   const fill_limits = (costs) => {
     const drawn = costs.slice(0, drawn_to("branch") + 1);
     const chosen = (drawn.find((cost) => cost.printed_count > 0) || drawn.find((cost) => cost.cuts === 0) ||
@@ -824,6 +761,7 @@ const river_watch = (() => {
       const crossings = limit === 1 ? "1 crossing" : `${limit} crossings`;
       return `<option value="${limit}"${limit === chosen ? " selected" : ""}>${crossings}${swept}</option>`;
     }).join("");
+    return chosen;
   };
 
   // What deepening measures over its passes, and why it costs what it does.
@@ -873,39 +811,38 @@ const river_watch = (() => {
   };
 
   const say_order = () => {
-    const said = loads.map((load) => `${river_scene.load_words(load)} (${bank(load)})`);
+    const said = held.loads.map((load) => `${river_scene.load_words(load)} (${bank(load)})`);
     element("watch-order").textContent = `Every call tries the loads in this order: ${said.join(", ")}.`;
   };
 
-  // Reads the puzzle from the C++ and shows it, its tables and its space.
-  const read_puzzle = () => {
+  // Reads the puzzle from the C++ and shows it, its tables and its space,
+  // and the room opens its search.
+  const read_puzzle = (puzzle) => {
     broken = false;
     clearTimeout(counting);
-    grown_at.clear();
-    searches_of = { branch: null, shared: null, off: null };
-    tallies = { branch: [], shared: [], off: [] };
+    held = { puzzle, loads: null, reading: null, searches_of: { branch: null, shared: null, off: null },
+      tallies: { branch: [], shared: [], off: [] }, grown_at: new Map(), passes: null };
     const boat = read_or_refuse(() => river_trace_reader.read_loads(text_of(library._river_crossing_loads(puzzle.boat))));
     if (boat === null) {
       return;
     }
-    loads = boat.map(([m, c]) => ({ m, c }));
-    reading = { totals: { m: puzzle.m, c: puzzle.c }, loads: boat };
+    held.loads = boat.map(([m, c]) => ({ m, c }));
+    held.reading = { totals: { m: puzzle.m, c: puzzle.c }, loads: boat };
     const costs = searches_with("branch") && across_costs();
     if (broken) {
       return;
     }
     element("watch-view").hidden = false;
     element("watch-problem").hidden = true;
-    fill_limits(costs);
+    const limit = fill_limits(costs);
     say_order();
     across_tables();
     measure_deepening();
     say_textbook();
     const deepen = element("watch-deepen");
-    deepen.checked = false;
     deepen.disabled = !can_deepen();
     say_why(deepen, "Deepen from 0", deepen.disabled ? `its passes go past the trees of up to ${DRAWN} calls drawn` : null);
-    set_deepening();
+    dispatch({ type: "puzzle", puzzle, limit });
   };
 
   // A link that names a limit or a repeat check, as well as the puzzle the
@@ -915,26 +852,24 @@ const river_watch = (() => {
     if (search === undefined || broken) {
       return;
     }
-    if (deepening()) {
-      element("watch-deepen").checked = false;
-      set_deepening();
-    }
-    if (search.check !== null) {
-      element("watch-check").value = search.check;
-    }
-    if ([...element("watch-limit").options].some((option) => option.value === String(search.limit))) {
-      element("watch-limit").value = String(search.limit);
-    }
-    choose();
+    const offered = [...element("watch-limit").options].some((option) => option.value === String(search.limit));
+    dispatch({ type: "link", check: search.check, limit: offered ? search.limit : null });
   };
+
+  // The choices the page holds before the view starts, which the room's
+  // state begins with.
+  const chosen = () => ({ check: element("watch-check").value, pace: Number(element("watch-pace").value),
+    predicting: element("watch-predict").checked, fold: element("watch-fold").checked, follow: element("watch-follow").checked });
 
   // Watches another puzzle, or the program's: 1 to 8 of each, a boat for 1 to 5.
   const set_puzzle = ({ missionaries = 3, cannibals = 3, boat = 2 } = {}) => {
-    puzzle = { m: missionaries, c: cannibals, boat };
-    if (library !== null) {
-      read_puzzle();
-      counting = setTimeout(what_if);
+    const puzzle = { m: missionaries, c: cannibals, boat };
+    if (library === null) {
+      state = river_watch_room.initial(puzzle, chosen());
+      return;
     }
+    read_puzzle(puzzle);
+    counting = setTimeout(what_if);
   };
 
   // Hands the view the module and what the program printed, which goals
@@ -944,35 +879,28 @@ const river_watch = (() => {
     library = module;
     failed = on_failure;
     read = what_was_read;
+    state = state === null ? river_watch_room.initial(undefined, chosen()) : state;
     river_tree_view.attach(element("watch-tree"), open_goal);
     draw_code();
-    element("watch-limit").addEventListener("change", choose);
-    element("watch-check").addEventListener("change", choose);
-    element("watch-deepen").addEventListener("change", set_deepening);
+    drawn_key();
+    element("watch-limit").addEventListener("change", (event) => dispatch({ type: "limit", limit: Number(event.target.value) }));
+    element("watch-check").addEventListener("change", (event) => dispatch({ type: "check", check: event.target.value }));
+    for (const name of ["deepen", "predict", "fold", "follow"]) {
+      element(`watch-${name}`).addEventListener("change", (event) => dispatch({ type: name, on: event.target.checked }));
+    }
     // A pace chosen during a play is the wait for its next step.
-    element("watch-pace").addEventListener("change", () => {
-      if (playing !== null) {
-        set_playing(true);
-      }
-    });
-    element("watch-predict").addEventListener("change", () => {
-      set_playing(false);
-      show();
-    });
-    element("watch-fold").addEventListener("change", (event) => {
-      element("watch-tree").classList.toggle("fold-absent", event.target.checked);
-    });
-    on_click("watch-first", () => go_to(0));
-    on_click("watch-previous", () => go_to(k - 1));
-    on_click("watch-next", step_on);
-    on_click("watch-last", () => go_to(last()));
-    on_click("watch-goal", to_goal);
-    on_click("watch-play", play);
-    on_click("watch-next-pass", next_pass);
+    element("watch-pace").addEventListener("change", (event) => dispatch({ type: "pace", pace: Number(event.target.value) }));
+    on_click("watch-first", "first");
+    on_click("watch-previous", "previous");
+    on_click("watch-next", "next");
+    on_click("watch-last", "last");
+    on_click("watch-goal", "goal");
+    on_click("watch-play", "play");
+    on_click("watch-next-pass", "next_pass");
     for (const button of element("watch-predict-box").querySelectorAll("[data-guess]")) {
       button.addEventListener("click", () => {
         if (enabled(button)) {
-          guess(button.dataset.guess);
+          dispatch({ type: "guess", guess: button.dataset.guess });
         }
       });
     }
@@ -981,7 +909,7 @@ const river_watch = (() => {
     window.addEventListener("afterprint", after_print);
     window.addEventListener("hashchange", follow_link);
     follow_parts();
-    read_puzzle();
+    read_puzzle(state.puzzle);
     say_incomplete();
     follow_link();
     set_sheet();

@@ -13,8 +13,8 @@ const { chromium } = require("playwright-core");
 // trace.
 const siteFiles = ["index.html", "page.css", "loaded.js", "puzzle.js", "scene.js", "game.js", "chooser.js",
     "river-crossing.js", "start.js", "reader.js", "differences.js", "trace_reader.js", "search.js", "state_space.js",
-    "lesson.js", "tree_view.js", "code.js", "watch.js", "strategy_reader.js", "compare.js", "panels.js", "compare_room.js",
-    "compare_view.js"];
+    "lesson.js", "tree_view.js", "code.js", "panels.js", "watch_room.js", "watch.js", "strategy_reader.js", "compare.js",
+    "compare_room.js", "compare_view.js"];
 
 function launch(executablePath) {
     return chromium.launch({

@@ -23,7 +23,7 @@ const [which, chromium, site] = process.argv.slice(2);
 
 const GAME_SCRIPTS = ["puzzle.js", "scene.js", "game.js", "chooser.js"];
 const LATER_SCRIPTS = ["reader.js", "differences.js", "trace_reader.js", "search.js", "state_space.js", "lesson.js",
-    "tree_view.js", "code.js", "watch.js", "strategy_reader.js", "compare.js", "panels.js", "compare_room.js",
+    "tree_view.js", "code.js", "panels.js", "watch_room.js", "watch.js", "strategy_reader.js", "compare.js", "compare_room.js",
     "compare_view.js"];
 
 // What the page says, in its words, of each failure.

@@ -28,8 +28,8 @@ limit=$((stated * 1000))
 # module, then the start-up, which sets it going; and what the start-up
 # loads, in its order (code.js is the search's code, made from its source).
 loaded=(page.css loaded.js puzzle.js scene.js game.js chooser.js river-crossing.js start.js)
-later=(reader.js differences.js trace_reader.js search.js state_space.js lesson.js tree_view.js code.js watch.js
-    strategy_reader.js compare.js panels.js compare_room.js compare_view.js)
+later=(reader.js differences.js trace_reader.js search.js state_space.js lesson.js tree_view.js code.js panels.js
+    watch_room.js watch.js strategy_reader.js compare.js compare_room.js compare_view.js)
 
 (cd "$site" && find . -printf '%M %p\n' | sort -k2) |
     diff -u <({ echo 'drwxr-xr-x .' && printf -- '-rw-r--r-- ./%s\n' index.html "${loaded[@]}" "${later[@]}"; } | sort -k2) - ||

@@ -180,6 +180,100 @@ function dumpOf(limit, check = "branch", puzzle = null) {
     return dumps.get(key);
 }
 
+// ---- The tree as the textbook draws it -------------------------------------------
+
+// The tests' own reading of the textbook's tree of a dumped search after step
+// i: a node for the start, for each state a load led to, and for each load
+// turned down as a repeat (a cycle) or as seen before (dropped), from the
+// step it was tried; a load not on the bank or unsafe is no action, so no
+// node. A state's node is on the frontier until its call has been made, then
+// cut, a goal, across early, or expanded, numbered in the order of the calls
+// that expanded.
+function textbookTreeAt(dump, i) {
+    const called = new Map();
+    dump.steps.forEach((step, j) => {
+        if (step.event === "call") {
+            called.set(step.item, j);
+        }
+    });
+    const expandedOrder = [...called.entries()].filter(([index]) => !dump.items[index].outcome)
+        .sort((a, b) => a[1] - b[1]).map(([index]) => index);
+    const isNode = (item) => item.kind !== "refused" || item.reason === "repeat" || item.reason === "seen";
+    const nodes = new Map();
+    for (const item of dump.items) {
+        const made = item.index === 0 ? 0 : dump.loadStep.get(item.index);
+        if (!isNode(item) || made > i) {
+            continue;
+        }
+        let status = "expanded";
+        if (item.kind === "refused") {
+            status = item.reason === "repeat" ? "cycle" : "dropped";
+        } else if (i <= called.get(item.index)) {
+            status = "frontier";
+        } else if (item.outcome) {
+            status = item.outcome.kind === "cut" ? "cutoff" : "generated";
+        }
+        nodes.set(item.index, { status, parent: item.parent === null ? -1 : item.parent,
+            order: status === "expanded" ? String(expandedOrder.indexOf(item.index) + 1) : "",
+            goal: status === "generated" && item.outcome.kind === "goal" });
+    }
+    const stepped = dump.steps[i].item;
+    return { nodes, current: nodes.has(stepped) ? stepped : dump.items[stepped].parent };
+}
+
+// The tree as drawn: each node's status, number and rings, where its circle
+// is on the screen, and its line up to its parent's; the box it scrolls in.
+function readTextbookTree(page) {
+    return page.evaluate(() => {
+        const box = document.getElementById("watch-drawn-box");
+        const nodes = [...box.querySelectorAll("g.node")].map((g) => {
+            const circle = g.querySelector("circle").getBoundingClientRect();
+            return { node: Number(g.dataset.node), status: g.dataset.status, order: (g.querySelector("text") || { textContent: "" }).textContent,
+                rings: g.querySelectorAll('circle[fill="none"]:not(.current)').length, current: g.querySelector(".current") !== null,
+                left: circle.left, right: circle.right, top: circle.top, bottom: circle.bottom };
+        });
+        const frame = box.getBoundingClientRect();
+        return { nodes, lines: box.querySelectorAll("svg > path").length, hidden: box.querySelector("svg").getAttribute("aria-hidden"),
+            box: { left: frame.left, right: frame.right, top: frame.top, bottom: frame.bottom, scrolls: box.scrollWidth > box.clientWidth ||
+                box.scrollHeight > box.clientHeight }, page: document.documentElement.scrollWidth, fontSize: Number(box.querySelector("text")
+                ? getComputedStyle(box.querySelector("text")).fontSize.replace("px", "") : 0) };
+    });
+}
+
+// The drawn tree after step i against the tests' own: the same nodes with the
+// same marks and numbers, a line to each node's parent, the step's node ringed
+// and in sight within its box; no two nodes overlapping; the page itself
+// never wider than the screen.
+async function checkTextbookTree(page, dump, i, at) {
+    const own = textbookTreeAt(dump, i);
+    const wanted = [...own.nodes.entries()].map(([index, node]) => [index, node.status, node.order, node.goal, index === own.current]);
+    // The view may draw the tree a moment after the step, as it draws the
+    // state space: it is given a moment to show the tree expected.
+    const seen = (nodes) => JSON.stringify(nodes.map((node) => [node.node, node.status, node.order, node.rings > 0, node.current]));
+    await page.waitForFunction((expected) => JSON.stringify([...document.querySelectorAll("#watch-drawn-box g.node")].map((g) =>
+        [Number(g.dataset.node), g.dataset.status, (g.querySelector("text") || { textContent: "" }).textContent,
+            g.querySelectorAll('circle[fill="none"]:not(.current)').length > 0, g.querySelector(".current") !== null])) === expected,
+    JSON.stringify(wanted), { timeout: 2000 }).catch(() => {});
+    const drawn = await readTextbookTree(page);
+    expect(seen(drawn.nodes) === JSON.stringify(wanted), `${at}: the tree drawn is ${seen(drawn.nodes)}, not ${JSON.stringify(wanted)}`);
+    expect(drawn.lines === own.nodes.size - 1, `${at}: ${drawn.lines} lines join ${own.nodes.size} nodes`);
+    const current = drawn.nodes.filter((node) => node.current);
+    expect(current.length === 1 && current[0].node === own.current, `${at}: the step's node ringed is ${JSON.stringify(current.map((n) => n.node))}`);
+    const [step] = current;
+    expect(step.left >= drawn.box.left && step.right <= drawn.box.right && step.top >= drawn.box.top && step.bottom <= drawn.box.bottom,
+        `${at}: the step's node is out of its box's sight`);
+    for (let a = 0; a < drawn.nodes.length; ++a) {
+        for (let b = a + 1; b < drawn.nodes.length; ++b) {
+            const [p, q] = [drawn.nodes[a], drawn.nodes[b]];
+            expect(p.right <= q.left || q.right <= p.left || p.bottom <= q.top || q.bottom <= p.top,
+                `${at}: nodes ${p.node} and ${q.node} overlap`);
+        }
+    }
+    expect(drawn.hidden === "true", `${at}: the drawn tree is not kept from screen readers`);
+    expect(drawn.page <= page.viewportSize().width, `${at}: the page is ${drawn.page} px wide`);
+    return drawn;
+}
+
 // ---- What the view must say, in the tests' own words -----------------------------
 
 function people(n, one, many) {
@@ -3816,6 +3910,50 @@ const checks = {
                 "crossings it took to get there, so another way to it is turned down as seen before. With the list, depth-limited " +
                 "search can miss every solution within its limit: it is not complete.");
         })],
+    ],
+    "textbook-tree": (browser) => [
+        ["the tree as the textbook draws it, at every step of limit 11 at 1280x900 and some of the shared list's and limit 13's at " +
+            "360x800: its nodes, marks and numbers, the step's node in sight in its own box, and nothing of it heard",
+        async () => {
+            for (const viewport of [{ width: 1280, height: 900 }, { width: 360, height: 800 }]) {
+                await withVisit(browser, watchUrl, { viewport }, async (page) => {
+                    await openWatch(page);
+                    const at = (where) => `${viewport.width} px, ${where}`;
+                    const dump = dumpOf(11);
+                    await chooseLimit(page, 11);
+                    await page.locator("#watch-drawn-box").scrollIntoViewIfNeeded();
+                    await checkTextbookTree(page, dump, 0, at("limit 11 at the start"));
+                    await focusInWatch(page);
+                    const every = viewport.width === 1280 ? 1 : 17;
+                    for (let i = 1; i < dump.steps.length; ++i) {
+                        await page.keyboard.press("ArrowRight");
+                        if (i % every === 0 || i === dump.steps.length - 1) {
+                            await checkTextbookTree(page, dump, i, at(`limit 11, step ${i + 1}`));
+                        }
+                    }
+                    if (viewport.width === 360) {
+                        const drawn = await readTextbookTree(page);
+                        expect(drawn.box.scrolls && drawn.box.right <= viewport.width && drawn.fontSize >= 12,
+                            at(`the tree's box is ${JSON.stringify(drawn.box)}, its numbers ${drawn.fontSize} px`));
+                    }
+                    const heard = await page.locator("#watch-drawn-box").ariaSnapshot();
+                    expect(!/\d/.test(heard), at(`the drawn tree is heard as ${JSON.stringify(heard)}`));
+                    // Goals, and states across before the limit, at limit 13; states
+                    // on the shared list, dropped, with one shared list.
+                    const later = dumpOf(13);
+                    await chooseLimit(page, 13);
+                    await press(page, "last");
+                    await checkTextbookTree(page, later, later.steps.length - 1, at("limit 13 at the end"));
+                    await page.locator("#watch-check").selectOption("shared");
+                    const shared = dumpOf(11, "shared");
+                    await chooseLimit(page, 11);
+                    await press(page, "last");
+                    const end = await checkTextbookTree(page, shared, shared.steps.length - 1, at("the shared list at limit 11, at the end"));
+                    expect(end.nodes.some((node) => node.status === "dropped") &&
+                        await page.locator('#watch-drawn-key [data-key="dropped"]').isVisible(), at("the shared list drops no node, or its key hides it"));
+                });
+            }
+        }],
     ],
     family: (browser) => familyChecks(browser),
     malformed: (browser) => {
